@@ -1,0 +1,38 @@
+#pragma once
+
+// The eight functions of the program: their texts, exact values, power-series coefficients and
+// partial sums. Intermediates are carried in the x87 extended format and stored as doubles.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kinji {
+
+using RealFunc = double (*)(double);
+
+inline constexpr int KansuuCount = 8;
+inline constexpr int KeisuuColumns = 51;
+inline constexpr int KousuuMax = KeisuuColumns - 1;
+
+// The selected function, 1 to 8 (0 before the first selection).
+extern std::uint8_t KansuuNo;
+// The degree index of the partial sum, 0 to 50.
+extern std::uint8_t Kousuu;
+
+// Indexed 1 to 8; element 0 is an empty text.
+extern const std::array<std::string_view, KansuuCount + 1> KansuuNames;
+extern const std::array<std::string_view, KansuuCount + 1> KinjiShiki;
+
+// Row k (1 to 8) starts at element (k - 1) * 51.
+extern std::array<double, KansuuCount * KeisuuColumns> Keisuu;
+
+void MakeKeisuu();
+
+// The exact value of function KansuuNo at x, with the sentinels +-1000 where it is undefined.
+double KansuuValue(double x);
+
+// The partial sum of index Kousuu of function KansuuNo at x.
+double KinjiValue(double x);
+
+}  // namespace kinji
