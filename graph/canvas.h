@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+namespace kinji {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+inline constexpr Rgb clWhite{255, 255, 255};
+inline constexpr Rgb clSilver{192, 192, 192};
+inline constexpr Rgb clBlack{0, 0, 0};
+inline constexpr Rgb clBlue{0, 0, 255};
+inline constexpr Rgb clRed{255, 0, 0};
+
+enum class PenStyle { psSolid, psDot };
+// pmWhite draws every line in white whatever the pen colour.
+enum class PenMode { pmCopy, pmWhite };
+
+struct TPen {
+    Rgb Color = clBlack;
+    std::int32_t Width = 1;
+    PenStyle Style = PenStyle::psSolid;
+    PenMode Mode = PenMode::pmCopy;
+    friend constexpr bool operator==(const TPen&, const TPen&) = default;
+};
+
+struct TBrush {
+    Rgb Color = clWhite;
+};
+
+// Right and bottom are exclusive.
+struct TRect {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
+    friend constexpr bool operator==(const TRect&, const TRect&) = default;
+};
+
+// The drawing surface of the graph area: a pen and a brush that the drawing code sets before it
+// draws, and the few operations it draws with. The pen position persists between calls.
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+
+    TPen Pen;
+    TBrush Brush;
+
+    virtual TRect ClipRect() const = 0;
+    // Fills with the brush; the pen plays no part.
+    virtual void FillRect(const TRect& rect) = 0;
+    virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
+    // Draws with the pen from the pen position to (x, y), which becomes the pen position.
+    virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+};
+
+}  // namespace kinji

@@ -1,0 +1,85 @@
+#include "graph/zahyou_frame.h"
+
+#include "base/checked.h"
+#include "base/pixel.h"
+#include "base/str_to_int.h"
+
+namespace kinji {
+
+void ZahyouFrame::CalcRange() {
+    const std::int32_t w = ZahyouWidth();
+    const std::int32_t h = ZahyouHeight();
+    XMin = CheckedSub(CheckedNeg(CheckedDiv(GentenX, Memori)), 1);
+    XMax = CheckedAdd(CheckedDiv(CheckedSub(w, GentenX), Memori), 1);
+    YMin = CheckedSub(CheckedDiv(CheckedSub(GentenY, h), Memori), 1);
+    YMax = CheckedAdd(CheckedDiv(GentenY, Memori), 1);
+}
+
+// The row is computed (and may fail) before the column.
+ZahyouFrame::Pixel ZahyouFrame::ToPixel(double x, double y) const {
+    const std::int32_t row = RoundToPixel(GentenY - static_cast<long double>(Memori) * y);
+    const std::int32_t column = RoundToPixel(static_cast<long double>(Memori) * x + GentenX);
+    return {column, row};
+}
+
+void ZahyouFrame::MoveToXY(double x, double y) {
+    const Pixel p = ToPixel(x, y);
+    ZahyouCanvas().MoveTo(p.column, p.row);
+}
+
+void ZahyouFrame::LineToXY(double x, double y) {
+    const Pixel p = ToPixel(x, y);
+    ZahyouCanvas().LineTo(p.column, p.row);
+}
+
+void ZahyouFrame::DrawLine(double x1, double y1, double x2, double y2) {
+    MoveToXY(x1, y1);
+    LineToXY(x2, y2);
+}
+
+void ZahyouFrame::DrawZahyou() {
+    Memori = StrToInt(MemoriText());
+    CalcRange();
+
+    Canvas& canvas = ZahyouCanvas();
+    canvas.Pen.Mode = PenMode::pmWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.FillRect(canvas.ClipRect());
+
+    canvas.Pen.Mode = PenMode::pmCopy;
+    canvas.Pen.Width = 1;
+    canvas.Pen.Style = PenStyle::psDot;
+    canvas.Pen.Color = clSilver;
+    // 64-bit counters: a bound may be the largest int32.
+    for (std::int64_t i = XMin; i <= XMax; ++i) DrawLine(i, YMin, i, YMax);
+    for (std::int64_t j = YMin; j <= YMax; ++j) DrawLine(XMin, j, XMax, j);
+
+    canvas.Pen.Style = PenStyle::psSolid;
+    canvas.Pen.Color = clBlack;
+    DrawLine(0, YMin, 0, YMax);
+    DrawLine(XMin, 0, XMax, 0);
+}
+
+// Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
+// the visible rows is joined to the one before; any other lifts the pen, so poles and
+// sentinels leave gaps instead of long strokes.
+void ZahyouFrame::DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
+    double x = a;
+    MoveToXY(x, f(x));
+    if (count <= 0) return;
+
+    const double step = static_cast<double>((static_cast<long double>(b) - a) / count);
+    const std::int32_t low = CheckedMul(2, YMin);
+    const std::int32_t high = CheckedMul(2, YMax);
+    for (std::int32_t k = 0; k < count; ++k) {
+        x = static_cast<double>(static_cast<long double>(x) + step);
+        const double y = f(x);
+        if (low < y && y < high) {
+            LineToXY(x, y);
+        } else {
+            MoveToXY(x, y);
+        }
+    }
+}
+
+}  // namespace kinji

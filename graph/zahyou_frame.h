@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "graph/canvas.h"
+#include "series/series.h"
+
+namespace kinji {
+
+// The coordinate frame of the graph area: origin, grid unit and visible grid range; it maps
+// world points (units, y up) to pixels (y down), draws the grid and plots curves.
+// The window derives from it and supplies the canvas, the area's size and the graduation text.
+class ZahyouFrame {
+  public:
+    std::int32_t GentenX = 0;
+    std::int32_t GentenY = 0;
+    std::int32_t Memori = 0;
+    std::int32_t XMin = 0;
+    std::int32_t XMax = 0;
+    std::int32_t YMin = 0;
+    std::int32_t YMax = 0;
+
+    void CalcRange();
+    void MoveToXY(double x, double y);
+    void LineToXY(double x, double y);
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawZahyou();
+    void DrawGraph(RealFunc f, std::int32_t count, double a, double b);
+
+  protected:
+    ZahyouFrame() = default;
+    ~ZahyouFrame() = default;
+
+    virtual Canvas& ZahyouCanvas() = 0;
+    virtual std::int32_t ZahyouWidth() const = 0;
+    virtual std::int32_t ZahyouHeight() const = 0;
+    virtual std::string MemoriText() const = 0;
+
+  private:
+    struct Pixel {
+        std::int32_t column;
+        std::int32_t row;
+    };
+    Pixel ToPixel(double x, double y) const;
+};
+
+}  // namespace kinji
