@@ -1,0 +1,147 @@
+#include "ui/image_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPainter>
+#include <QPen>
+#include <climits>
+#include <cmath>
+
+#include "graph/zahyou_frame.h"
+
+namespace kinji {
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kSilver = qRgb(192, 192, 192);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kRed = qRgb(255, 0, 0);
+
+class ImageFrame : public ZahyouFrame {
+  public:
+    ImageFrame() {
+        GentenX = 510;
+        GentenY = 231;
+    }
+    ImageCanvas canvas{QSize(1020, 462)};
+    std::string memoriText = "100";
+
+  protected:
+    Canvas& ZahyouCanvas() override { return canvas; }
+    std::int32_t ZahyouWidth() const override { return 1020; }
+    std::int32_t ZahyouHeight() const override { return 462; }
+    std::string MemoriText() const override { return memoriText; }
+};
+
+bool OnGrid(int column, int row) { return (column - 10) % 100 == 0 || (row - 31) % 100 == 0; }
+
+TEST(ImageCanvas, GridDotsFallOnTheGridLinesAndAxesAreSolid) {
+    ImageFrame frame;
+    frame.DrawZahyou();
+    const QImage& image = frame.canvas.Image();
+    ASSERT_EQ(image.size(), QSize(1020, 462));
+    int silver = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            const QRgb p = image.pixel(column, row);
+            if (p == kSilver) {
+                ++silver;
+                EXPECT_TRUE(OnGrid(column, row)) << column << "," << row;
+            } else if (p == kBlack) {
+                EXPECT_TRUE(column == 510 || row == 231) << column << "," << row;
+            } else {
+                ASSERT_EQ(p, kWhite) << column << "," << row;
+            }
+        }
+    }
+    for (int row = 0; row < image.height(); ++row) EXPECT_EQ(image.pixel(510, row), kBlack);
+    for (int column = 0; column < image.width(); ++column)
+        EXPECT_EQ(image.pixel(column, 231), kBlack);
+    // Dotted: along a grid line, drawn and blank pixels alternate.
+    int drawn = 0;
+    for (int row = 0; row < image.height(); ++row) drawn += image.pixel(610, row) == kSilver;
+    EXPECT_GT(drawn, 462 / 3);
+    EXPECT_LT(drawn, 462 * 2 / 3);
+    EXPECT_GT(silver, 10 * 150);
+}
+
+TEST(ImageCanvas, WhiteModeDrawsWhiteAndFillUsesTheBrush) {
+    ImageCanvas canvas(QSize(50, 50));
+    canvas.Brush.Color = clBlue;
+    canvas.FillRect({0, 0, 50, 50});
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Mode = PenMode::pmWhite;
+    canvas.MoveTo(0, 10);
+    canvas.LineTo(49, 10);
+    const QImage& image = canvas.Image();
+    EXPECT_EQ(image.pixel(25, 10), kWhite);
+    EXPECT_EQ(image.pixel(25, 11), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(49, 49), qRgb(0, 0, 255));
+}
+
+// A curve through the canvas has the pixels of the same strokes drawn one by one with round
+// caps, for the widths of the curve pens. (Thin lines are single grid lines; Qt's thin-line
+// stroker places the pixel where two separate segments meet by its own state.)
+TEST(ImageCanvas, JoinedStrokesMatchSeparateSegments) {
+    for (const int width : {2, 3}) {
+        ImageCanvas canvas(QSize(300, 200));
+        QImage separate(300, 200, QImage::Format_RGB32);
+        separate.fill(Qt::white);
+        QPainter painter(&separate);
+        painter.setPen(QPen(Qt::red, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        canvas.Pen.Color = clRed;
+        canvas.Pen.Width = width;
+        QPoint last(0, 100);
+        canvas.MoveTo(last.x(), last.y());
+        for (int k = 1; k < 300; ++k) {
+            const QPoint next(k, 100 - static_cast<int>(std::lround(90 * std::sin(k / 9.0))));
+            if (k % 50 == 0) {
+                canvas.MoveTo(next.x(), next.y());  // a pen lift
+            } else {
+                canvas.LineTo(next.x(), next.y());
+                painter.drawLine(last, next);
+            }
+            last = next;
+        }
+        painter.end();
+        int differing = 0;
+        const QImage& joined = canvas.Image();
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) differing += joined.pixel(x, y) != separate.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "width " << width;
+    }
+}
+
+TEST(ImageCanvas, EndsNearTheInt32LimitsAreClippedCorrectly) {
+    ImageCanvas canvas(QSize(1020, 462));
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Width = 3;
+    // Steep: from far above down to (505, 300); inside the image it runs along column 505.
+    canvas.MoveTo(505, INT_MIN + 10);
+    canvas.LineTo(505, 300);
+    canvas.LineTo(INT_MAX - 10, 300);
+    canvas.Pen.Width = 1;
+    canvas.Pen.Color = clSilver;
+    canvas.Pen.Style = PenStyle::psDot;
+    canvas.MoveTo(-2000000000, 50);
+    canvas.LineTo(2000000000, 50);
+    canvas.MoveTo(700, INT_MAX);
+    canvas.LineTo(700, INT_MIN);
+    const QImage& image = canvas.Image();
+    for (const int row : {0, 100, 250, 299}) EXPECT_EQ(image.pixel(505, row), kRed) << row;
+    for (const int column : {506, 600, 1019}) EXPECT_EQ(image.pixel(column, 300), kRed);
+    EXPECT_EQ(image.pixel(504, 310), kWhite);
+    for (const int line : {0, 1}) {
+        int dots = 0;
+        for (int k = 0; k < 400; ++k) {
+            dots += (line == 0 ? image.pixel(k + 100, 50) : image.pixel(700, k + 30)) == kSilver;
+        }
+        EXPECT_GT(dots, 100) << line;
+        EXPECT_LT(dots, 300) << line;
+    }
+}
+
+}  // namespace
+}  // namespace kinji
