@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kinji {
+
+// Alignment of a control in its parent's client area, as the window's panels are laid out:
+// top, bottom, left and right controls take a strip of what is left, in that order and in the
+// order they were created; the client control fills the rest.
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+void SetAlign(QWidget* control, TAlign align);
+
+// Places the aligned children of parent within clientRect, then their children in turn.
+void AlignControls(QWidget* parent, QRect clientRect);
+
+}  // namespace kinji

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QComboBox>
+#include <functional>
+
+namespace kinji {
+
+// An editable drop-down list. A user's pick selects its entry; a user's typing leaves no entry
+// selected (ItemIndex -1). Both run OnChange; changes made by the program run nothing.
+class ComboBox : public QComboBox {
+  public:
+    ComboBox(QWidget* parent, QRect geometry);
+
+    int ItemIndex() const { return typed_ ? -1 : currentIndex(); }
+    void SetItemIndex(int index);
+
+    std::function<void()> OnChange;
+
+  private:
+    void Changed(bool typed);
+
+    bool typed_ = false;
+};
+
+}  // namespace kinji

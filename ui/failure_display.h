@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace kinji {
+
+// Shows a failure's text to the user; the default is the modal error box.
+using FailureDisplay = std::function<void(const QString& text)>;
+
+// The text of the error box: the message with "." appended unless its last character sorts at
+// or before ".".
+QString FailureBoxText(const std::string& message);
+
+// Replaces the display (tests record instead of opening a modal box); returns the previous one.
+FailureDisplay SetFailureDisplay(FailureDisplay display);
+
+// Runs one command; a failure ends it at once, keeps what it did and is shown.
+void RunCommand(const std::function<void()>& command);
+
+}  // namespace kinji

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "graph/zahyou_frame.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/panel.h"
+#include "ui/up_down.h"
+#include "ui/zahyou_image.h"
+
+namespace kinji {
+
+// The program's one window: the controls, the coordinate frame of the graph area and the
+// event handlers. Constructing it assigns FormMain, builds the layout and runs FormCreate.
+class TFormMain : public QWidget, public ZahyouFrame {
+  public:
+    TFormMain();
+    ~TFormMain() override;
+
+    // Controls, owned through Qt's parent chain.
+    Panel* PanelMain;
+    ZahyouImage* ImageZahyou;
+    Panel* PanelOne;
+    Edit* EditOne;
+    Panel* PanelGenten;
+    QPushButton* ButtonGenten;
+    Panel* PanelByouga;
+    QPushButton* ButtonByouga;
+    Panel* PanelClose;
+    QPushButton* ButtonClose;
+    Panel* PanelKansuu;
+    Panel* PanelSentaku;
+    ComboBox* ComboBoxKansuu;
+    QPushButton* ButtonOne;
+    Panel* PanelG;
+    Edit* EditKousuu;
+    UpDown* UpDownKousuu;
+    QLabel* LabelKousuu;
+
+    // Event handlers; each runs its command through RunCommand.
+    void ButtonCloseClick();
+    void FormCreate();
+    void ButtonByougaClick();
+    void ButtonGentenClick();
+    void ImageZahyouMouseMove(QPoint position);
+    void ImageZahyouMouseDown();
+    void ButtonOneClick();
+    void ComboBoxKansuuChange();
+
+    // Opens the window centred on its screen.
+    void ShowCentred();
+
+    Canvas& ZahyouCanvas() override;
+
+  protected:
+    std::int32_t ZahyouWidth() const override;
+    std::int32_t ZahyouHeight() const override;
+    std::string MemoriText() const override;
+
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void WireEvents();
+    void Run(const std::function<void()>& command);
+};
+
+// The program's window, reached from every command.
+extern TFormMain* FormMain;
+
+}  // namespace kinji

@@ -1,0 +1,43 @@
+#include "ui/panel.h"
+
+#include <QPainter>
+#include <QPalette>
+
+#include "ui/align.h"
+
+namespace kinji {
+
+Panel::Panel(QWidget* parent, QRect geometry, const QString& caption, Qt::Alignment alignment)
+    : QWidget(parent), caption_(caption), alignment_(alignment) {
+    setGeometry(geometry);
+}
+
+void Panel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+QRect Panel::InsideBevel() const { return rect().adjusted(1, 1, -1, -1); }
+
+void Panel::AlignChildren() { AlignControls(this, InsideBevel()); }
+
+void Panel::resizeEvent(QResizeEvent*) { AlignChildren(); }
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette& p = palette();
+    painter.fillRect(rect(), p.color(QPalette::Button));
+    const QRect r = rect();
+    painter.setPen(p.color(QPalette::Light));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(p.color(QPalette::Dark));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+    if (caption_.isEmpty()) return;
+    painter.setPen(p.color(QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(InsideBevel(), static_cast<int>(alignment_ | Qt::AlignVCenter), caption_);
+}
+
+}  // namespace kinji

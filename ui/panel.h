@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace kinji {
+
+// A panel: face colour, a raised one-pixel bevel and a one-line caption, centred or starting
+// just inside the bevel; its aligned children fill the area inside the bevel.
+class Panel : public QWidget {
+  public:
+    Panel(QWidget* parent, QRect geometry, const QString& caption = {},
+          Qt::Alignment alignment = Qt::AlignHCenter);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    void AlignChildren();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QRect InsideBevel() const;
+
+    QString caption_;
+    Qt::Alignment alignment_;
+};
+
+}  // namespace kinji

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "ui/image_canvas.h"
+
+namespace kinji {
+
+// The graph area: shows its bitmap at the top-left corner, unscaled. The bitmap is created at
+// the first use of the canvas with the area's size at that moment and keeps that size. While
+// enabled, the area reports pointer moves and button presses; disabled, it ignores the pointer.
+class ZahyouImage : public QWidget {
+  public:
+    ZahyouImage(QWidget* parent, QRect geometry);
+    ~ZahyouImage() override;
+
+    ImageCanvas& Canvas();
+    bool HasCanvas() const { return canvas_ != nullptr; }
+
+    std::function<void(QPoint)> OnMouseMove;
+    std::function<void()> OnMouseDown;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    std::unique_ptr<ImageCanvas> canvas_;
+};
+
+}  // namespace kinji
