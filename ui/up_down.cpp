@@ -26,8 +26,6 @@ UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, std::int16
     }
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
-    connect(associate_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { TakeTypedText(t); });
     associate_->installEventFilter(this);
     SetPosition(position);
 }
@@ -42,12 +40,13 @@ void UpDown::SetMax(std::int16_t max) {
     if (position_ > max_) SetPosition(max_);
 }
 
-void UpDown::Step(int delta) { SetPosition(position_ + delta); }
+void UpDown::Step(int delta) { SetPosition(Position() + delta); }
 
-void UpDown::TakeTypedText(const QString& text) {
+std::int16_t UpDown::Position() {
     bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (ok && value >= min_ && value <= max_) position_ = static_cast<std::int16_t>(value);
+    const int typed = associate_->text().toInt(&ok, 10);
+    if (ok && typed >= min_ && typed <= max_) position_ = static_cast<std::int16_t>(typed);
+    return position_;
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

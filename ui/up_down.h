@@ -9,14 +9,14 @@ class QToolButton;
 namespace kinji {
 
 // A spin control attached to a field: a 16-bit position shown in the field and held within
-// minimum and maximum, no wrap-around. Text typed into the field becomes the position only when
-// it is a number within the range; otherwise the previous position stays.
+// minimum and maximum, no wrap-around. The position is read from the field when it is asked
+// for: a number within the range becomes the position; any other text leaves the previous one.
 class UpDown : public QWidget {
   public:
     UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, std::int16_t min,
            std::int16_t max, std::int16_t position);
 
-    std::int16_t Position() const { return position_; }
+    std::int16_t Position();
     void SetPosition(int position);
     std::int16_t Max() const { return max_; }
     void SetMax(std::int16_t max);
@@ -27,8 +27,6 @@ class UpDown : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void TakeTypedText(const QString& text);
-
     QLineEdit* associate_;
     QToolButton* up_;
     QToolButton* down_;

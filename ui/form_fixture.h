@@ -1,0 +1,56 @@
+#pragma once
+
+// Test support: a fresh main window per test, shown on the offscreen platform, with every
+// failure recorded instead of shown in a modal box.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "ui/failure_display.h"
+#include "ui/form_main.h"
+
+namespace kinji {
+
+class FormFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = SetFailureDisplay([this](const QString& text) { failures.append(text); });
+        form = std::make_unique<TFormMain>();
+        form->ShowCentred();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void TearDown() override {
+        form.reset();
+        SetFailureDisplay(previous_);
+    }
+
+    QImage Picture() const { return form->ImageZahyou->Canvas().Image().copy(); }
+
+    // How many pixels of the picture have this colour.
+    static int Count(const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+        }
+        return n;
+    }
+
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    std::unique_ptr<TFormMain> form;
+    QStringList failures;
+
+  private:
+    FailureDisplay previous_;
+};
+
+inline const QRgb kBlue = qRgb(0, 0, 255);
+inline const QRgb kRed = qRgb(255, 0, 0);
+
+}  // namespace kinji
