@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Drives the built program in a real X server as a user does: press "描く", type a bad
+# graduation and close the error box, then press "終了".
+# Usage: kinji_e2e.sh path/to/kinji
+set -euo pipefail
+
+binary=$(realpath "$1")
+if [ -z "${KINJI_E2E_DISPLAY_READY:-}" ]; then
+  export KINJI_E2E_DISPLAY_READY=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "e2e: $*" >&2
+  exit 1
+}
+
+# Waits up to 10 s for a window whose name matches; prints its id.
+find_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks at a point of the main window's client area.
+click_at() {
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+  sleep 0.3
+}
+
+# The red pixels of the graph area (client 0,53 1020x462) as a black and white mask.
+red_mask() {
+  local eval_geometry
+  eval_geometry=$(xdotool getwindowgeometry --shell "$win")
+  eval "$eval_geometry"
+  import -window root "$work/shot.png"
+  convert "$work/shot.png" -crop "1020x462+$X+$((Y + 53))" +repage \
+    -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" "$1"
+}
+
+"$binary" &
+pid=$!
+win=$(find_window '近似多項式') || fail "the main window did not appear"
+sleep 0.5
+
+red_mask "$work/before.png"
+for _ in 1 2 3; do click_at 880 535; done  # 描く
+red_mask "$work/after.png"
+changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 100 ] || fail "the red curve did not change after pressing 描く ($changed pixels)"
+
+# A bad graduation: type it and press 変更.
+click_at 97 536
+xdotool key ctrl+a
+xdotool type --delay 20 'abc'
+click_at 207 536
+box=$(find_window '^kinji$') || fail "no error box titled kinji appeared"
+xdotool windowfocus --sync "$box"
+xdotool key Return
+sleep 0.5
+if xdotool search --onlyvisible --name '^kinji$' >/dev/null 2>&1; then fail "the error box did not close with Enter"; fi
+
+# Put the graduation right again, then 終了.
+click_at 97 536
+xdotool key ctrl+a
+xdotool type --delay 20 '100'
+click_at 966 536
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end after 終了"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "e2e: passed"
