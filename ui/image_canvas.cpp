@@ -22,19 +22,14 @@ QPen ToQPen(const TPen& pen) {
 ImageCanvas::ImageCanvas(QSize size) : image_(size, QImage::Format_RGB32) {
     image_.fill(Qt::white);
     painter_.begin(&image_);
+    painter_.setPen(ToQPen(painterPen_));
 }
 
 ImageCanvas::~ImageCanvas() { painter_.end(); }
 
-const QImage& ImageCanvas::Image() {
-    Flush();
-    return image_;
-}
-
 TRect ImageCanvas::ClipRect() const { return {0, 0, image_.width(), image_.height()}; }
 
 void ImageCanvas::FillRect(const TRect& rect) {
-    Flush();
     painter_.fillRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)),
                       ToQColor(Brush.Color));
 }
@@ -42,22 +37,13 @@ void ImageCanvas::FillRect(const TRect& rect) {
 void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = QPoint(x, y); }
 
 void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    const bool continues =
-        !polyline_.empty() && polyline_.back() == position_ && Pen == polylinePen_;
-    if (!continues) {
-        Flush();
-        polyline_.push_back(position_);
-        polylinePen_ = Pen;
+    if (!(Pen == painterPen_)) {
+        painterPen_ = Pen;
+        painter_.setPen(ToQPen(Pen));
     }
-    position_ = QPoint(x, y);
-    polyline_.push_back(position_);
-}
-
-void ImageCanvas::Flush() {
-    if (polyline_.empty()) return;
-    painter_.setPen(ToQPen(polylinePen_));
-    painter_.drawPolyline(polyline_.data(), static_cast<int>(polyline_.size()));
-    polyline_.clear();
+    const QPoint to(x, y);
+    painter_.drawLine(position_, to);
+    position_ = to;
 }
 
 }  // namespace kinji

@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/failure_display.h"
+#include "ui/form_main.h"
+
+namespace kinji {
+namespace {
+
+// The Draw command at index 50 (the degree control stays at 50) on the offscreen window,
+// including the repaint of the graph area.
+void DrawCommand(benchmark::State& state) {
+    TFormMain form;
+    form.show();
+    form.UpDownKousuu->SetPosition(50);
+    for (auto _ : state) {
+        form.ButtonByougaClick();
+        form.ImageZahyou->repaint();
+    }
+}
+BENCHMARK(DrawCommand)->Unit(benchmark::kMicrosecond);
+
+// One pointer move while the origin follows the pointer: the grid is redrawn and repainted.
+void PointerMoveRedraw(benchmark::State& state) {
+    TFormMain form;
+    form.show();
+    form.ButtonGentenClick();
+    int x = 100;
+    for (auto _ : state) {
+        QTest::mouseMove(form.ImageZahyou, QPoint(x, 200));
+        form.ImageZahyou->repaint();
+        x = x == 900 ? 100 : x + 1;
+    }
+}
+BENCHMARK(PointerMoveRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace kinji
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    kinji::SetFailureDisplay([](const QString& text) { qFatal("%s", qPrintable(text)); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
