@@ -40,7 +40,10 @@ TFormMain::TFormMain() {
     FormCreate();
 }
 
+// Tearing the window down moves the focus, and the selector takes a focus loss as a pick when
+// it holds an entry's text: no control may reach back into a window being destroyed.
 TFormMain::~TFormMain() {
+    UnwireEvents();
     if (FormMain == this) FormMain = nullptr;
 }
 
@@ -125,6 +128,16 @@ void TFormMain::WireEvents() {
     ImageZahyou->OnMouseMove = [this](QPoint p) { ImageZahyouMouseMove(p); };
     ImageZahyou->OnMouseDown = [this] { ImageZahyouMouseDown(); };
     connect(ButtonClose, &QPushButton::clicked, this, [this] { ButtonCloseClick(); });
+}
+
+void TFormMain::UnwireEvents() {
+    ComboBoxKansuu->OnChange = nullptr;
+    EditOne->OnExit = nullptr;
+    ImageZahyou->OnMouseMove = nullptr;
+    ImageZahyou->OnMouseDown = nullptr;
+    for (QPushButton* button : {ButtonByouga, ButtonOne, ButtonGenten, ButtonClose}) {
+        button->disconnect(this);
+    }
 }
 
 void TFormMain::ShowCentred() {

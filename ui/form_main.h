@@ -65,6 +65,7 @@ class TFormMain : public QWidget, public ZahyouFrame {
   private:
     void BuildLayout();
     void WireEvents();
+    void UnwireEvents();
     void Run(const std::function<void()>& command);
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QLineEdit>
 
 #include "series/series.h"
 #include "ui/form_fixture.h"
@@ -80,6 +81,18 @@ TEST_F(FormMainTest, FontsAreTheSubstitutedJapaneseFonts) {
     EXPECT_EQ(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(QFontInfo(form->PanelG->font()).family(), QStringLiteral("IPAMincho"));
     EXPECT_TRUE(form->LabelKousuu->font().bold());
+}
+
+// Destroying the window moves the focus out of the selector, which then holds an entry's text:
+// that must not run a command on the window being destroyed.
+TEST_F(FormMainTest, DestroyingTheWindowRunsNoCommand) {
+    form->ComboBoxKansuu->lineEdit()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ComboBoxKansuu->lineEdit()->hasFocus(); }));
+    form->ComboBoxKansuu->setEditText(QStringLiteral(u"cos ｘ"));
+    form.reset();
+    EXPECT_EQ(FormMain, nullptr);
+    EXPECT_EQ(KansuuNo, 1);
+    EXPECT_TRUE(failures.isEmpty());
 }
 
 // The bitmap keeps its first size; the range follows the area.
