@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench format clean
+.PHONY: deps build test run bench asan fuzz soak format clean
 
 deps:
 	bash scripts/install-deps
@@ -25,6 +25,30 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DKINJI_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)-bench
+
+# The whole test suite built with the address and undefined-behaviour sanitizers.
+asan: deps
+	cmake -S . -B $(BUILD)-asan -DCMAKE_BUILD_TYPE=Release -DKINJI_SANITIZE=ON
+	cmake --build $(BUILD)-asan -j $(JOBS)
+	cd $(BUILD)-asan && \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure
+
+# The integer conversion of texts under libFuzzer, for a bounded time (or FUZZ_FLAGS=-runs=N).
+FUZZ_FLAGS ?= -max_total_time=60
+fuzz: deps
+	mkdir -p $(BUILD)-fuzz/corpus
+	clang++ -std=c++20 -O1 -g -I. -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+	  base/str_to_int_fuzz.cpp base/str_to_int.cpp base/failure.cpp -o $(BUILD)-fuzz/str_to_int_fuzz
+	$(BUILD)-fuzz/str_to_int_fuzz -max_len=128 -artifact_prefix=$(BUILD)-fuzz/ $(FUZZ_FLAGS) $(BUILD)-fuzz/corpus base/str_to_int_corpus
+
+# A long random session of user actions on the window.
+SOAK_ACTIONS ?= 200000
+soak: build
+	KINJI_SESSION_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
+	  ./$(BUILD)/ui/ui_test --gtest_filter='RandomSession.*'
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

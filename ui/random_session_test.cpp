@@ -158,7 +158,7 @@ class RandomSession : public FormFixture {
 
 TEST_F(RandomSession, EveryActionKeepsTheWindowConsistent) {
     const unsigned long seed = EnvNumber("KINJI_SESSION_SEED", std::random_device{}());
-    const unsigned long actions = EnvNumber("KINJI_SESSION_ACTIONS", 3000);
+    const unsigned long actions = EnvNumber("KINJI_SESSION_ACTIONS", 6000);
     random_.seed(static_cast<std::mt19937::result_type>(seed));
     SCOPED_TRACE("KINJI_SESSION_SEED=" + std::to_string(seed));
     for (unsigned long n = 0; n < actions; ++n) {
