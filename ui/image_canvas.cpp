@@ -4,15 +4,19 @@
 #include <QPen>
 #include <QRect>
 
+#include "ui/level_line.h"
+#include "ui/round_stroke.h"
+
 namespace kinji {
 
 namespace {
 
 QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+Rgb PenColor(const TPen& pen) { return pen.Mode == PenMode::pmWhite ? clWhite : pen.Color; }
+
 QPen ToQPen(const TPen& pen) {
-    const Rgb color = pen.Mode == PenMode::pmWhite ? clWhite : pen.Color;
-    QPen q(ToQColor(color), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen q(ToQColor(PenColor(pen)), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (pen.Style == PenStyle::psDot) q.setDashPattern({1.0, 1.0});
     return q;
 }
@@ -37,13 +41,20 @@ void ImageCanvas::FillRect(const TRect& rect) {
 void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = QPoint(x, y); }
 
 void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    if (!(Pen == painterPen_)) {
-        painterPen_ = Pen;
-        painter_.setPen(ToQPen(Pen));
+    const Rgb c = PenColor(Pen);
+    const QRgb colour = qRgb(c.r, c.g, c.b);
+    const bool dotted = Pen.Style == PenStyle::psDot;
+    if (Pen.Width > 1 && !dotted) {
+        DrawRoundStroke(image_, position_.x(), position_.y(), x, y, Pen.Width, colour);
+    } else if (Pen.Width > 1 ||
+               !DrawLevelLine(image_, position_.x(), position_.y(), x, y, dotted, colour)) {
+        if (!(Pen == painterPen_)) {
+            painterPen_ = Pen;
+            painter_.setPen(ToQPen(Pen));
+        }
+        painter_.drawLine(position_, QPoint(x, y));
     }
-    const QPoint to(x, y);
-    painter_.drawLine(position_, to);
-    position_ = to;
+    position_ = QPoint(x, y);
 }
 
 }  // namespace kinji

@@ -9,8 +9,11 @@
 
 namespace kinji {
 
-// The canvas of the graph area: a persistent bitmap of a fixed size, painted with QPainter.
-// Wide pens have round caps, so that a curve of separate strokes looks continuous.
+// The canvas of the graph area: a persistent bitmap of a fixed size. Solid wide strokes (the
+// curves) are drawn directly with round caps, so that a curve of separate strokes looks
+// continuous, and level or upright thin lines (grid and axes) are drawn directly too: QPainter
+// spends most of a command building the caps of thousands of short segments and dashing long
+// dotted lines. Fills and any other line go to QPainter.
 class ImageCanvas : public Canvas {
   public:
     explicit ImageCanvas(QSize size);

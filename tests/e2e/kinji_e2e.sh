@@ -7,7 +7,7 @@ set -euo pipefail
 binary=$(realpath "$1")
 if [ -z "${KINJI_E2E_DISPLAY_READY:-}" ]; then
   export KINJI_E2E_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

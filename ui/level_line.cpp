@@ -1,0 +1,44 @@
+#include "ui/level_line.h"
+
+#include <algorithm>
+
+namespace kinji {
+
+namespace {
+
+// Paints the pixels from..to (inclusive, either order) of one row or column that lie in
+// 0..size-1; pixel(k) addresses position k of it. With dotted, only those an even distance
+// from `from`.
+template <typename Pixel>
+void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted, QRgb colour,
+             Pixel pixel) {
+    const std::int64_t first = std::max<std::int64_t>(std::min(from, to), 0);
+    const std::int64_t last = std::min<std::int64_t>(std::max(from, to), size - 1);
+    std::int64_t k = first;
+    if (dotted && (k - from) % 2 != 0) ++k;
+    for (const std::int64_t step = dotted ? 2 : 1; k <= last; k += step) {
+        *pixel(static_cast<int>(k)) = colour;
+    }
+}
+
+}  // namespace
+
+bool DrawLevelLine(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                   std::int32_t y1, bool dotted, QRgb colour) {
+    if (x0 != x1 && y0 != y1) return false;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    if (y0 == y1) {
+        if (y0 < 0 || y0 >= image.height()) return true;
+        auto* line = reinterpret_cast<QRgb*>(bits + y0 * stride);
+        DrawRun(x0, x1, image.width(), dotted, colour, [line](int x) { return line + x; });
+    } else {
+        if (x0 < 0 || x0 >= image.width()) return true;
+        DrawRun(y0, y1, image.height(), dotted, colour, [bits, stride, x0](int y) {
+            return reinterpret_cast<QRgb*>(bits + y * stride) + x0;
+        });
+    }
+    return true;
+}
+
+}  // namespace kinji

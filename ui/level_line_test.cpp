@@ -1,0 +1,56 @@
+#include "ui/level_line.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace kinji {
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+QImage Blank() {
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(kWhite);
+    return image;
+}
+
+TEST(DrawLevelLine, SolidAndDottedRunsWithBothEnds) {
+    QImage image = Blank();
+    ASSERT_TRUE(DrawLevelLine(image, 3, 4, 10, 4, false, kBlack));
+    ASSERT_TRUE(DrawLevelLine(image, 20, 15, 20, 2, true, kBlack));
+    for (int x = 0; x < 30; ++x) EXPECT_EQ(image.pixel(x, 4) == kBlack, x >= 3 && x <= 10) << x;
+    for (int y = 0; y < 20; ++y) {
+        EXPECT_EQ(image.pixel(20, y) == kBlack, y >= 2 && y <= 15 && (15 - y) % 2 == 0) << y;
+    }
+}
+
+TEST(DrawLevelLine, DotsCountFromTheStartEvenFarOutside) {
+    QImage image = Blank();
+    // Starts 2^31 pixels away: dots fall on odd rows (2147483647 - y even).
+    ASSERT_TRUE(DrawLevelLine(image, 4, INT_MAX, 4, INT_MIN, true, kBlack));
+    ASSERT_TRUE(DrawLevelLine(image, INT_MIN, 7, INT_MAX, 7, true, kBlack));
+    for (int y = 0; y < 20; ++y) {
+        if (y != 7) {
+            EXPECT_EQ(image.pixel(4, y) == kBlack, y % 2 == 1) << y;
+        }
+    }
+    for (int x = 0; x < 30; ++x) {
+        if (x != 4) {
+            EXPECT_EQ(image.pixel(x, 7) == kBlack, x % 2 == 0) << x;
+        }
+    }
+}
+
+TEST(DrawLevelLine, OutsideOrSlantedDrawsNothing) {
+    QImage image = Blank();
+    EXPECT_TRUE(DrawLevelLine(image, -5, 30, 40, 30, false, kBlack));
+    EXPECT_TRUE(DrawLevelLine(image, 30, -5, 30, 40, false, kBlack));
+    EXPECT_TRUE(DrawLevelLine(image, 40, 3, 35, 3, false, kBlack));
+    EXPECT_FALSE(DrawLevelLine(image, 0, 0, 5, 5, false, kBlack));
+    EXPECT_EQ(image, Blank());
+}
+
+}  // namespace
+}  // namespace kinji

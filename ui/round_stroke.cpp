@@ -1,0 +1,106 @@
+#include "ui/round_stroke.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kinji {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// An open interval; empty when lo >= hi.
+struct Span {
+    double lo = kInfinity;
+    double hi = -kInfinity;
+
+    void Join(double l, double h) {
+        if (l >= h) return;
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+    }
+};
+
+// The stroke's geometry, computed once; each row then costs a few multiplications, plus a
+// square root on the rows of the round ends.
+class Capsule {
+  public:
+    Capsule(double ax, double ay, double bx, double by, double r)
+        : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay) {
+        length_ = std::hypot(dx_, dy_);
+        halfBand_ = r_ * length_;
+        lengthSquared_ = length_ * length_;
+    }
+
+    double Top() const { return std::min(ay_, by_) - r_; }
+    double Bottom() const { return std::max(ay_, by_) + r_; }
+
+    // Where the row y lies closer than r to the segment.
+    Span Row(double y) const {
+        Span span;
+        JoinEnd(span, ax_, ay_, y);
+        JoinEnd(span, bx_, by_, y);
+        if (length_ > 0) JoinBody(span, y);
+        return span;
+    }
+
+  private:
+    void JoinEnd(Span& span, double cx, double cy, double y) const {
+        const double d = y - cy;
+        const double h2 = r_ * r_ - d * d;
+        if (h2 <= 0) return;
+        const double h = std::sqrt(h2);
+        span.Join(cx - h, cx + h);
+    }
+
+    // The body: within r of the line (|dx * (y - ay) - dy * u| < r * length) and between the
+    // perpendiculars at the ends (0 < dx * u + dy * (y - ay) < length^2), with u = x - ax.
+    void JoinBody(Span& span, double y) const {
+        double lo = -kInfinity;
+        double hi = kInfinity;
+        const double across = dx_ * (y - ay_);
+        if (!Narrow(lo, hi, -dy_, across, -halfBand_, halfBand_)) return;
+        if (!Narrow(lo, hi, dx_, dy_ * (y - ay_), 0.0, lengthSquared_)) return;
+        span.Join(ax_ + lo, ax_ + hi);
+    }
+
+    // Narrows [lo, hi] to the u where low < k * u + m < high; false when nothing is left.
+    static bool Narrow(double& lo, double& hi, double k, double m, double low, double high) {
+        if (k == 0) return low < m && m < high;
+        double a = (low - m) / k;
+        double b = (high - m) / k;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+        return lo < hi;
+    }
+
+    double ax_, ay_, bx_, by_, r_, dx_, dy_;
+    double length_, halfBand_, lengthSquared_;
+};
+
+}  // namespace
+
+void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                     std::int32_t y1, int width, QRgb colour) {
+    const double offset = width % 2 == 1 ? 0.5 : 0.0;
+    const Capsule capsule(x0 + offset, y0 + offset, x1 + offset, y1 + offset, width / 2.0);
+    const double top = std::max(capsule.Top(), 0.0);
+    const double bottom = std::min(capsule.Bottom(), static_cast<double>(image.height()));
+    if (top >= bottom) return;
+    const double right = image.width() - 1.0;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int row = static_cast<int>(top); row < bottom; ++row) {
+        const Span span = capsule.Row(row + 0.5);
+        // Columns whose centres lie strictly inside the span.
+        const double first = std::max(std::floor(span.lo - 0.5) + 1, 0.0);
+        const double last = std::min(std::ceil(span.hi - 0.5) - 1, right);
+        if (first > last) continue;
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, colour);
+    }
+}
+
+}  // namespace kinji

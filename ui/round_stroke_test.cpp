@@ -1,0 +1,75 @@
+#include "ui/round_stroke.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <random>
+
+namespace kinji {
+namespace {
+
+const QRgb kWhite = qRgb(255, 255, 255);
+const QRgb kRed = qRgb(255, 0, 0);
+
+// The definition, pixel by pixel: the centre closer than width / 2 to the segment.
+bool Covered(int px, int py, double ax, double ay, double bx, double by, int width) {
+    const double cx = px + 0.5;
+    const double cy = py + 0.5;
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 == 0 ? 0 : std::clamp(((cx - ax) * dx + (cy - ay) * dy) / l2, 0.0, 1.0);
+    const double ex = cx - (ax + t * dx);
+    const double ey = cy - (ay + t * dy);
+    const double r = width / 2.0;
+    return ex * ex + ey * ey < r * r;
+}
+
+TEST(DrawRoundStroke, PaintsExactlyThePixelsCloseToTheSegment) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-10, 70);
+    int mismatches = 0;
+    for (int n = 0; n < 400; ++n) {
+        const int width = 2 + n % 3;
+        const int x0 = coordinate(random), y0 = coordinate(random);
+        const int x1 = n % 10 == 0 ? x0 : coordinate(random), y1 = coordinate(random);
+        QImage image(60, 50, QImage::Format_RGB32);
+        image.fill(kWhite);
+        DrawRoundStroke(image, x0, y0, x1, y1, width, kRed);
+        const double o = width % 2 == 1 ? 0.5 : 0.0;
+        for (int py = 0; py < image.height(); ++py) {
+            for (int px = 0; px < image.width(); ++px) {
+                const bool expected = Covered(px, py, x0 + o, y0 + o, x1 + o, y1 + o, width);
+                mismatches += expected != (image.pixel(px, py) == kRed);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DrawRoundStroke, LevelStrokesAreWidthPixelsThick) {
+    for (const int width : {2, 3, 4}) {
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(kWhite);
+        DrawRoundStroke(image, 5, 20, 35, 20, width, kRed);
+        int thickness = 0;
+        for (int row = 0; row < 40; ++row) thickness += image.pixel(20, row) == kRed;
+        EXPECT_EQ(thickness, width);
+    }
+}
+
+TEST(DrawRoundStroke, FarEndsAreClipped) {
+    QImage image(100, 80, QImage::Format_RGB32);
+    image.fill(kWhite);
+    DrawRoundStroke(image, 50, INT_MIN, 50, 40, 3, kRed);
+    DrawRoundStroke(image, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 3, kRed);
+    DrawRoundStroke(image, INT_MAX, 10, INT_MAX - 5, 10, 3, kRed);
+    for (int row = 0; row <= 40; ++row) EXPECT_EQ(image.pixel(50, row), kRed) << row;
+    EXPECT_EQ(image.pixel(50, 42), kWhite);
+    EXPECT_EQ(image.pixel(99, 10), kWhite);
+}
+
+}  // namespace
+}  // namespace kinji
