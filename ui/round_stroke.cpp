@@ -31,10 +31,23 @@ class Capsule {
         length_ = std::hypot(dx_, dy_);
         halfBand_ = r_ * length_;
         lengthSquared_ = length_ * length_;
+        inverseLengthSquared_ = lengthSquared_ > 0 ? 1 / lengthSquared_ : 0.0;
     }
 
     double Top() const { return std::min(ay_, by_) - r_; }
     double Bottom() const { return std::max(ay_, by_) + r_; }
+    double Left() const { return std::min(ax_, bx_) - r_; }
+    double Right() const { return std::max(ax_, bx_) + r_; }
+
+    // Whether the point lies closer than r to the segment.
+    bool Covers(double x, double y) const {
+        const double ux = x - ax_;
+        const double uy = y - ay_;
+        const double t = std::clamp((ux * dx_ + uy * dy_) * inverseLengthSquared_, 0.0, 1.0);
+        const double ex = ux - t * dx_;
+        const double ey = uy - t * dy_;
+        return ex * ex + ey * ey < r_ * r_;
+    }
 
     // Where the row y lies closer than r to the segment.
     Span Row(double y) const {
@@ -77,8 +90,19 @@ class Capsule {
     }
 
     double ax_, ay_, bx_, by_, r_, dx_, dy_;
-    double length_, halfBand_, lengthSquared_;
+    double length_, halfBand_, lengthSquared_, inverseLengthSquared_;
 };
+
+}  // namespace
+
+namespace {
+
+QRgb* Row(uchar* bits, qsizetype stride, int row) {
+    return reinterpret_cast<QRgb*>(bits + row * stride);
+}
+
+// A short stroke covers a few dozen pixels: testing each is cheaper than solving each row.
+constexpr double kSmallBox = 64;
 
 }  // namespace
 
@@ -92,13 +116,27 @@ void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32
     const double right = image.width() - 1.0;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+
+    const double left = std::max(capsule.Left(), 0.0);
+    const double farRight = std::min(capsule.Right(), right + 1);
+    if (left >= farRight) return;
+    if ((farRight - left + 1) * (bottom - top + 1) <= kSmallBox) {
+        for (int row = static_cast<int>(top); row < bottom; ++row) {
+            QRgb* const line = Row(bits, stride, row);
+            for (int column = static_cast<int>(left); column < farRight; ++column) {
+                if (capsule.Covers(column + 0.5, row + 0.5)) line[column] = colour;
+            }
+        }
+        return;
+    }
+
     for (int row = static_cast<int>(top); row < bottom; ++row) {
         const Span span = capsule.Row(row + 0.5);
         // Columns whose centres lie strictly inside the span.
         const double first = std::max(std::floor(span.lo - 0.5) + 1, 0.0);
         const double last = std::min(std::ceil(span.hi - 0.5) - 1, right);
         if (first > last) continue;
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        QRgb* const line = Row(bits, stride, row);
         std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, colour);
     }
 }

@@ -33,8 +33,11 @@ TEST(DrawRoundStroke, PaintsExactlyThePixelsCloseToTheSegment) {
     int mismatches = 0;
     for (int n = 0; n < 400; ++n) {
         const int width = 2 + n % 3;
+        // Long strokes, short ones as a curve's samples make, and single points.
         const int x0 = coordinate(random), y0 = coordinate(random);
-        const int x1 = n % 10 == 0 ? x0 : coordinate(random), y1 = coordinate(random);
+        const int reach = n % 3 == 0 ? 80 : 2;
+        std::uniform_int_distribution<int> near(-reach, reach);
+        const int x1 = n % 10 == 0 ? x0 : x0 + near(random), y1 = y0 + near(random);
         QImage image(60, 50, QImage::Format_RGB32);
         image.fill(kWhite);
         DrawRoundStroke(image, x0, y0, x1, y1, width, kRed);
