@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench asan fuzz soak format clean
+.PHONY: deps build test run bench asan fuzz soak package format clean
 
 deps:
 	bash scripts/install-deps
@@ -25,6 +25,10 @@ bench: deps
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DKINJI_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)-bench
+
+# A Debian package of the program: build/kinji_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The whole test suite built with the address and undefined-behaviour sanitizers.
 asan: deps

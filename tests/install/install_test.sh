@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, checks that the program, its desktop entry and its
+# icon are where a desktop looks for them, and starts and closes the installed program under Xvfb.
+# Usage: install_test.sh path/to/build
+set -euo pipefail
+build=$(realpath "$1")
+if [ -z "${KINJI_INSTALL_DISPLAY_READY:-}" ]; then
+  export KINJI_INSTALL_DISPLAY_READY=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash "$0" "$@"
+fi
+prefix=$(mktemp -d)
+export XDG_RUNTIME_DIR=$prefix
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$prefix"' EXIT
+fail() {
+  echo "install: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/kinji share/applications/kinji.desktop share/icons/hicolor/scalable/apps/kinji.svg; do
+  [ -f "$prefix/$f" ] || fail "$f is missing"
+done
+[ -x "$prefix/bin/kinji" ] || fail "bin/kinji is not executable"
+desktop-file-validate "$prefix/share/applications/kinji.desktop" || fail "the desktop entry is not valid"
+
+"$prefix/bin/kinji" &
+pid=$!
+win=
+for _ in $(seq 100); do
+  win=$(xdotool search --onlyvisible --name '近似多項式' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+  sleep 0.1
+done
+[ -n "$win" ] || fail "the installed program showed no window"
+sleep 0.3
+xdotool mousemove --window "$win" 966 536 click 1  # 終了
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "the installed program ended with status $status"
+echo "install: passed"
