@@ -9,11 +9,12 @@ namespace kinji {
 
 Panel::Panel(QWidget* parent, QRect geometry, const QString& caption, Qt::Alignment alignment)
     : QWidget(parent), caption_(caption), alignment_(alignment) {
+    caption_.setTextFormat(Qt::PlainText);
     setGeometry(geometry);
 }
 
 void Panel::SetCaption(const QString& caption) {
-    caption_ = caption;
+    caption_.setText(caption);
     update();
 }
 
@@ -34,10 +35,20 @@ void Panel::paintEvent(QPaintEvent*) {
     painter.setPen(p.color(QPalette::Dark));
     painter.drawLine(r.bottomLeft(), r.bottomRight());
     painter.drawLine(r.topRight(), r.bottomRight());
-    if (caption_.isEmpty()) return;
+    if (caption_.text().isEmpty()) return;
     painter.setPen(p.color(QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(InsideBevel(), static_cast<int>(alignment_ | Qt::AlignVCenter), caption_);
+    if (captionFont_ != font()) {
+        captionFont_ = font();
+        caption_.prepare(QTransform(), captionFont_);
+    }
+    const QRect inside = InsideBevel();
+    const QSizeF size = caption_.size();
+    const double x = alignment_ & Qt::AlignLeft
+                         ? inside.left()
+                         : inside.left() + (inside.width() - size.width()) / 2;
+    const double y = inside.top() + (inside.height() - size.height()) / 2;
+    painter.drawStaticText(QPointF(x, y), caption_);
 }
 
 }  // namespace kinji

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +13,7 @@ class Panel : public QWidget {
     Panel(QWidget* parent, QRect geometry, const QString& caption = {},
           Qt::Alignment alignment = Qt::AlignHCenter);
 
-    QString Caption() const { return caption_; }
+    QString Caption() const { return caption_.text(); }
     void SetCaption(const QString& caption);
     void AlignChildren();
 
@@ -23,7 +24,9 @@ class Panel : public QWidget {
   private:
     QRect InsideBevel() const;
 
-    QString caption_;
+    // Laid out once: the panel repaints under its buttons at every press.
+    QStaticText caption_;
+    QFont captionFont_;
     Qt::Alignment alignment_;
 };
 
