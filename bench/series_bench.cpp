@@ -23,7 +23,23 @@ void Sample(benchmark::State& state) {
 void KinjiValueAt50(benchmark::State& state) { Sample<KinjiValue>(state); }
 void KansuuValueSample(benchmark::State& state) { Sample<KansuuValue>(state); }
 
+// The floor of one partial sum: the latency of 51 dependent extended multiply-adds kept in a
+// register, without the rounding to double after each step that the partial sums do. Each
+// chain starts from the end of the one before, so that chains cannot overlap.
+void DependentMulAdd51(benchmark::State& state) {
+    MakeKeisuu();
+    const double* c = Keisuu.data() + 4 * KeisuuColumns;
+    long double r = 0.0L;
+    for (auto _ : state) {
+        const long double t = r * 0.0L + 0.5L;
+        r = 0.0L;
+        for (int i = KousuuMax; i >= 0; --i) r = r * t + c[i];
+        benchmark::DoNotOptimize(r);
+    }
+}
+
 BENCHMARK(KinjiValueAt50)->DenseRange(1, 8);
+BENCHMARK(DependentMulAdd51);
 BENCHMARK(KansuuValueSample)->DenseRange(1, 8);
 
 }  // namespace
