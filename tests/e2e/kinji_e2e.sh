@@ -4,11 +4,9 @@
 # Usage: kinji_e2e.sh path/to/kinji
 set -euo pipefail
 
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+run_in_xvfb "$0" "$@"
 binary=$(realpath "$1")
-if [ -z "${KINJI_E2E_DISPLAY_READY:-}" ]; then
-  export KINJI_E2E_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash "$0" "$@"
-fi
 
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
@@ -22,16 +20,6 @@ trap cleanup EXIT
 fail() {
   echo "e2e: $*" >&2
   exit 1
-}
-
-# Waits up to 10 s for a window whose name matches; prints its id.
-find_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) && [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
 }
 
 # Clicks at a point of the main window's client area.

@@ -3,11 +3,9 @@
 # icon are where a desktop looks for them, and starts and closes the installed program under Xvfb.
 # Usage: install_test.sh path/to/build
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+run_in_xvfb "$0" "$@"
 build=$(realpath "$1")
-if [ -z "${KINJI_INSTALL_DISPLAY_READY:-}" ]; then
-  export KINJI_INSTALL_DISPLAY_READY=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -noreset" bash "$0" "$@"
-fi
 prefix=$(mktemp -d)
 export XDG_RUNTIME_DIR=$prefix
 pid=
@@ -26,12 +24,7 @@ desktop-file-validate "$prefix/share/applications/kinji.desktop" || fail "the de
 
 "$prefix/bin/kinji" &
 pid=$!
-win=
-for _ in $(seq 100); do
-  win=$(xdotool search --onlyvisible --name '近似多項式' 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || fail "the installed program showed no window"
+win=$(find_window '近似多項式') || fail "the installed program showed no window"
 sleep 0.3
 xdotool mousemove --window "$win" 966 536 click 1  # 終了
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
