@@ -6,16 +6,13 @@
 #include "base/checked.h"
 #include "series/series.h"
 #include "ui/form_main.h"
+#include "ui/qt_text.h"
 
 namespace kinji {
 
 namespace {
 
 constexpr std::int32_t kSamples = 3000;
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -26,7 +23,7 @@ void SelectKansuu() {
     font.setPointSize(KansuuNo == 2 || KansuuNo == 8 ? 10 : 12);
     FormMain->PanelG->setFont(font);
     FormMain->PanelG->SetCaption(QStringLiteral(u" 近似多項式 ＝ ") +
-                                 FromUtf8(KinjiShiki[KansuuNo]));
+                                 ToQString(KinjiShiki[KansuuNo]));
 }
 
 void DrawKansuu() {

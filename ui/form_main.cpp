@@ -10,6 +10,7 @@
 #include "ui/commands.h"
 #include "ui/failure_display.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 
 namespace kinji {
 
@@ -18,10 +19,6 @@ TFormMain* FormMain = nullptr;
 namespace {
 
 constexpr QSize kClientSize(1020, 556);
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -161,7 +158,7 @@ void TFormMain::FormCreate() {
         DrawZahyou();
         ComboBoxKansuu->clear();
         for (int no = 1; no <= KansuuCount; ++no)
-            ComboBoxKansuu->addItem(FromUtf8(KansuuNames[no]));
+            ComboBoxKansuu->addItem(ToQString(KansuuNames[no]));
         ComboBoxKansuu->SetItemIndex(0);
         UpDownKousuu->SetMax(KousuuMax);
         MakeKeisuu();

@@ -11,6 +11,7 @@
 
 #include "series/series.h"
 #include "ui/form_fixture.h"
+#include "ui/qt_text.h"
 
 namespace kinji {
 namespace {
@@ -146,9 +147,7 @@ class RandomSession : public FormFixture {
             ASSERT_EQ(label, completed);
         }
         const QString formula =
-            QStringLiteral(u" 近似多項式 ＝ ") +
-            QString::fromUtf8(KinjiShiki[KansuuNo].data(),
-                              static_cast<qsizetype>(KinjiShiki[KansuuNo].size()));
+            QStringLiteral(u" 近似多項式 ＝ ") + ToQString(KinjiShiki[KansuuNo]);
         ASSERT_EQ(form->PanelG->Caption(), formula);
         ASSERT_EQ(form->PanelG->font().pointSize(), KansuuNo == 2 || KansuuNo == 8 ? 10 : 12);
     }
