@@ -44,7 +44,7 @@ TFormMain::~TFormMain() {
     if (FormMain == this) FormMain = nullptr;
 }
 
-// The controls in the order the tab key visits them within each parent.
+// The controls at their layout positions; the tab order follows the layout within each parent.
 void TFormMain::BuildLayout() {
     setWindowTitle(QStringLiteral(u"　近似多項式"));
     setFont(LayoutFont(u"ＭＳ Ｐゴシック", 12));

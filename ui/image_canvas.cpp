@@ -41,20 +41,26 @@ void ImageCanvas::FillRect(const TRect& rect) {
 void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = QPoint(x, y); }
 
 void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    const Rgb c = PenColor(Pen);
-    const QRgb colour = qRgb(c.r, c.g, c.b);
-    const bool dotted = Pen.Style == PenStyle::psDot;
-    if (Pen.Width > 1 && !dotted) {
-        DrawRoundStroke(image_, position_.x(), position_.y(), x, y, Pen.Width, colour);
-    } else if (Pen.Width > 1 ||
-               !DrawLevelLine(image_, position_.x(), position_.y(), x, y, dotted, colour)) {
+    const QPoint to(x, y);
+    if (!DrawDirectly(to)) {
         if (!(Pen == painterPen_)) {
             painterPen_ = Pen;
             painter_.setPen(ToQPen(Pen));
         }
-        painter_.drawLine(position_, QPoint(x, y));
+        painter_.drawLine(position_, to);
     }
-    position_ = QPoint(x, y);
+    position_ = to;
+}
+
+bool ImageCanvas::DrawDirectly(QPoint to) {
+    const Rgb c = PenColor(Pen);
+    const QRgb colour = qRgb(c.r, c.g, c.b);
+    const bool dotted = Pen.Style == PenStyle::psDot;
+    if (Pen.Width <= 1)
+        return DrawLevelLine(image_, position_.x(), position_.y(), to.x(), to.y(), dotted, colour);
+    if (dotted) return false;
+    DrawRoundStroke(image_, position_.x(), position_.y(), to.x(), to.y(), Pen.Width, colour);
+    return true;
 }
 
 }  // namespace kinji

@@ -29,6 +29,9 @@ class ImageCanvas : public Canvas {
     void LineTo(std::int32_t x, std::int32_t y) override;
 
   private:
+    // Draws the stroke to `to` without QPainter where the canvas can; false where it cannot.
+    bool DrawDirectly(QPoint to);
+
     QImage image_;
     QPainter painter_;
     QPoint position_;
