@@ -93,10 +93,6 @@ class Capsule {
     double length_, halfBand_, lengthSquared_, inverseLengthSquared_;
 };
 
-}  // namespace
-
-namespace {
-
 QRgb* Row(uchar* bits, qsizetype stride, int row) {
     return reinterpret_cast<QRgb*>(bits + row * stride);
 }
@@ -110,34 +106,31 @@ void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32
                      std::int32_t y1, int width, QRgb colour) {
     const double offset = width % 2 == 1 ? 0.5 : 0.0;
     const Capsule capsule(x0 + offset, y0 + offset, x1 + offset, y1 + offset, width / 2.0);
+    // The rows and columns the stroke can reach, clipped to the image.
     const double top = std::max(capsule.Top(), 0.0);
     const double bottom = std::min(capsule.Bottom(), static_cast<double>(image.height()));
-    if (top >= bottom) return;
-    const double right = image.width() - 1.0;
+    const double left = std::max(capsule.Left(), 0.0);
+    const double right = std::min(capsule.Right(), static_cast<double>(image.width()));
+    if (top >= bottom || left >= right) return;
+
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-
-    const double left = std::max(capsule.Left(), 0.0);
-    const double farRight = std::min(capsule.Right(), right + 1);
-    if (left >= farRight) return;
-    if ((farRight - left + 1) * (bottom - top + 1) <= kSmallBox) {
-        for (int row = static_cast<int>(top); row < bottom; ++row) {
-            QRgb* const line = Row(bits, stride, row);
-            for (int column = static_cast<int>(left); column < farRight; ++column) {
+    const bool small = (right - left + 1) * (bottom - top + 1) <= kSmallBox;
+    for (int row = static_cast<int>(top); row < bottom; ++row) {
+        QRgb* const line = Row(bits, stride, row);
+        if (small) {
+            for (int column = static_cast<int>(left); column < right; ++column) {
                 if (capsule.Covers(column + 0.5, row + 0.5)) line[column] = colour;
             }
+            continue;
         }
-        return;
-    }
-
-    for (int row = static_cast<int>(top); row < bottom; ++row) {
+        // Columns whose centres lie strictly inside the row's span.
         const Span span = capsule.Row(row + 0.5);
-        // Columns whose centres lie strictly inside the span.
         const double first = std::max(std::floor(span.lo - 0.5) + 1, 0.0);
-        const double last = std::min(std::ceil(span.hi - 0.5) - 1, right);
-        if (first > last) continue;
-        QRgb* const line = Row(bits, stride, row);
-        std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, colour);
+        const double last = std::min(std::ceil(span.hi - 0.5) - 1, image.width() - 1.0);
+        if (first <= last) {
+            std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, colour);
+        }
     }
 }
 
