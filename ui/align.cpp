@@ -1,6 +1,7 @@
 #include "ui/align.h"
 
 #include <QVariant>
+#include <algorithm>
 
 #include "ui/panel.h"
 
@@ -41,6 +42,9 @@ QRect TakeStrip(TAlign align, const QWidget* control, QRect& free) {
         case TAlign::alNone:
             break;
     }
+    // A window smaller than its strips leaves them no room, not a negative size.
+    strip.setWidth(std::max(strip.width(), 0));
+    strip.setHeight(std::max(strip.height(), 0));
     return strip;
 }
 
@@ -57,7 +61,7 @@ void AlignControls(QWidget* parent, QRect clientRect) {
         for (QObject* child : parent->children()) {
             auto* control = dynamic_cast<QWidget*>(child);
             if (control == nullptr || AlignOf(control) != align) continue;
-            control->setGeometry(TakeStrip(align, control, free).normalized());
+            control->setGeometry(TakeStrip(align, control, free));
             if (auto* panel = dynamic_cast<Panel*>(control)) panel->AlignChildren();
         }
     }

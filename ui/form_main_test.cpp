@@ -73,6 +73,10 @@ TEST_F(FormMainTest, LayoutAtItsSizeAndAfterAResize) {
     form->resize(1200, 700);
     for (const Case& c : cases)
         EXPECT_EQ(c.control->geometry(), c.atLargerSize) << c.control->metaObject()->className();
+    // Smaller than its strips: the graph area is left no room, rather than flipped.
+    form->resize(300, 60);
+    EXPECT_EQ(form->ImageZahyou->size(), QSize(300, 0));
+    EXPECT_EQ(form->PanelMain->y(), 19);
 }
 
 TEST_F(FormMainTest, FontsAreTheSubstitutedJapaneseFonts) {
