@@ -36,14 +36,6 @@ class RecordingCanvas : public Canvas {
         ops.push_back({CanvasOp::Line, x, y, Pen, {}, {}});
     }
 
-    std::vector<CanvasOp> Lines() const {
-        std::vector<CanvasOp> lines;
-        for (const CanvasOp& op : ops) {
-            if (op.kind == CanvasOp::Line) lines.push_back(op);
-        }
-        return lines;
-    }
-
   private:
     TRect clip_;
 };

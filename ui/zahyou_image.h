@@ -18,7 +18,6 @@ class ZahyouImage : public QWidget {
     ~ZahyouImage() override;
 
     ImageCanvas& Canvas();
-    bool HasCanvas() const { return canvas_ != nullptr; }
 
     std::function<void(QPoint)> OnMouseMove;
     std::function<void()> OnMouseDown;
