@@ -2,30 +2,18 @@
 
 #include <string>
 
-#include "graph/zahyou_frame.h"
+#include "graph/test_frame.h"
+#include "raster/image_canvas.h"
 #include "series/series.h"
-#include "ui/image_canvas.h"
 
 namespace kinji {
 namespace {
 
-// The frame of the window's graph area at its layout size, drawing on the QImage canvas.
-class BenchFrame : public ZahyouFrame {
-  public:
-    explicit BenchFrame(std::string memori) : memori_(std::move(memori)) {
-        GentenX = 510;
-        GentenY = 231;
+// The frame of the window's graph area at its layout size, drawing on the bitmap canvas.
+struct BenchFrame : LayoutFrame<ImageCanvas> {
+    explicit BenchFrame(std::string memori) : LayoutFrame(QSize(1020, 462)) {
+        memoriText = std::move(memori);
     }
-    ImageCanvas canvas{QSize(1020, 462)};
-
-  protected:
-    Canvas& ZahyouCanvas() override { return canvas; }
-    std::int32_t ZahyouWidth() const override { return 1020; }
-    std::int32_t ZahyouHeight() const override { return 462; }
-    std::string MemoriText() const override { return memori_; }
-
-  private:
-    std::string memori_;
 };
 
 void DrawZahyouAt(benchmark::State& state) {

@@ -6,7 +6,7 @@ namespace kinji {
 namespace {
 
 // One sample of a curve: x sweeps the default frame's range as the plotter's does.
-template <RealFunc F>
+template <double (*F)(double)>
 void Sample(benchmark::State& state) {
     MakeKeisuu();
     KansuuNo = static_cast<std::uint8_t>(state.range(0));

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "graph/canvas.h"
-#include "series/series.h"
 
 namespace kinji {
+
+// A curve source: the value at x of the curve that DrawGraph plots.
+using RealFunc = double (*)(double);
 
 // The coordinate frame of the graph area: origin, grid unit and visible grid range; it maps
 // world points (units, y up) to pixels (y down), draws the grid and plots curves.

@@ -27,9 +27,9 @@ double KinjiValue(double x) {
     if (Kousuu > KousuuMax) FailRange();
     const double* c = Keisuu.data() + (KansuuNo - 1) * KeisuuColumns;
     const long double xl = x;
-    if (KansuuNo <= 4) return CheckedDouble(Horner(c, Kousuu, xl));
+    if (InPowersOfX(KansuuNo)) return CheckedDouble(Horner(c, Kousuu, xl));
     const double r = Horner(c, Kousuu, xl * xl);
-    if (KansuuNo == 5 || KansuuNo == 7) return CheckedDouble(r * xl);
+    if (HasLeadingX(KansuuNo)) return CheckedDouble(r * xl);
     return CheckedDouble(r);
 }
 

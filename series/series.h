@@ -9,11 +9,16 @@
 
 namespace kinji {
 
-using RealFunc = double (*)(double);
-
 inline constexpr int KansuuCount = 8;
 inline constexpr int KeisuuColumns = 51;
 inline constexpr int KousuuMax = KeisuuColumns - 1;
+
+// Functions 1 to 4 are expanded in powers of x, 5 to 8 in powers of x^2.
+constexpr bool InPowersOfX(int no) { return no <= 4; }
+// Functions 5 and 7 are odd: their series in x^2 is multiplied by x.
+constexpr bool HasLeadingX(int no) { return no == 5 || no == 7; }
+// Functions 2 and 8 have the two longest formulas, shown in a smaller type.
+constexpr bool HasLongShiki(int no) { return no == 2 || no == 8; }
 
 // The selected function, 1 to 8 (0 before the first selection).
 extern std::uint8_t KansuuNo;

@@ -20,7 +20,7 @@ void SelectKansuu() {
     KansuuNo = RangeChecked<std::uint8_t>(
         static_cast<std::int64_t>(FormMain->ComboBoxKansuu->ItemIndex()) + 1, 1, KansuuCount);
     QFont font = FormMain->PanelG->font();
-    font.setPointSize(KansuuNo == 2 || KansuuNo == 8 ? 10 : 12);
+    font.setPointSize(HasLongShiki(KansuuNo) ? 10 : 12);
     FormMain->PanelG->setFont(font);
     FormMain->PanelG->SetCaption(QStringLiteral(u" 近似多項式 ＝ ") +
                                  ToQString(KinjiShiki[KansuuNo]));

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <memory>
 
+#include "raster/test_colours.h"
 #include "ui/failure_display.h"
 #include "ui/form_main.h"
 
@@ -49,8 +50,5 @@ class FormFixture : public ::testing::Test {
   private:
     FailureDisplay previous_;
 };
-
-inline const QRgb kBlue = qRgb(0, 0, 255);
-inline const QRgb kRed = qRgb(255, 0, 0);
 
 }  // namespace kinji

@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "controls/align.h"
+#include "controls/fonts.h"
 #include "series/series.h"
-#include "ui/align.h"
 #include "ui/commands.h"
 #include "ui/failure_display.h"
-#include "ui/fonts.h"
 #include "ui/qt_text.h"
 
 namespace kinji {
@@ -172,7 +172,7 @@ void TFormMain::ComboBoxKansuuChange() {
     Run([this] {
         SelectKansuu();
         DrawZahyou();
-        UpDownKousuu->SetPosition(KansuuNo <= 4 ? 1 : 0);
+        UpDownKousuu->SetPosition(InPowersOfX(KansuuNo) ? 1 : 0);
         DrawKansuu();
         DrawKinji();
     });

@@ -3,13 +3,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
 
+#include "controls/combo_box.h"
+#include "controls/edit.h"
+#include "controls/panel.h"
+#include "controls/up_down.h"
+#include "controls/zahyou_image.h"
 #include "graph/zahyou_frame.h"
-#include "ui/combo_box.h"
-#include "ui/edit.h"
-#include "ui/panel.h"
-#include "ui/up_down.h"
-#include "ui/zahyou_image.h"
 
 namespace kinji {
 

@@ -25,7 +25,8 @@ TEST_F(FormMainTest, StateAfterStartUp) {
     EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 1"));
     EXPECT_EQ(form->UpDownKousuu->Position(), 2);
     EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("2"));
-    EXPECT_EQ(form->UpDownKousuu->Max(), 50);
+    form->UpDownKousuu->SetPosition(99);  // held at the maximum, raised from 9 to 50
+    EXPECT_EQ(form->UpDownKousuu->Position(), 50);
     ASSERT_EQ(form->ComboBoxKansuu->count(), 8);
     EXPECT_EQ(form->ComboBoxKansuu->itemText(7), QStringLiteral(u"√(1－ｘ^2)"));
     EXPECT_EQ(form->ComboBoxKansuu->ItemIndex(), 0);
@@ -42,7 +43,7 @@ TEST_F(FormMainTest, StateAfterStartUp) {
     EXPECT_EQ(picture.pixel(410, 181), kBlue);
     EXPECT_EQ(picture.pixel(310, 331), kRed);
     EXPECT_EQ(picture.pixel(560, 81), kRed);
-    EXPECT_EQ(picture.pixel(700, 140), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(700, 140), kWhite);
 }
 
 TEST_F(FormMainTest, LayoutAtItsSizeAndAfterAResize) {

@@ -34,7 +34,7 @@ TEST_F(OriginModeTest, FollowThenFix) {
     QImage picture = Picture();
     EXPECT_EQ(Count(picture, kRed), 0);
     EXPECT_EQ(Count(picture, kBlue), 0);
-    EXPECT_EQ(picture.pixel(200, 300), qRgb(0, 0, 0));  // the y axis moved with the origin
+    EXPECT_EQ(picture.pixel(200, 300), kBlack);  // the y axis moved with the origin
 
     // Another command while following: the mode stays.
     Click(form->ButtonByouga);

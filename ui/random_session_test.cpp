@@ -149,7 +149,7 @@ class RandomSession : public FormFixture {
         const QString formula =
             QStringLiteral(u" 近似多項式 ＝ ") + ToQString(KinjiShiki[KansuuNo]);
         ASSERT_EQ(form->PanelG->Caption(), formula);
-        ASSERT_EQ(form->PanelG->font().pointSize(), KansuuNo == 2 || KansuuNo == 8 ? 10 : 12);
+        ASSERT_EQ(form->PanelG->font().pointSize(), HasLongShiki(KansuuNo) ? 10 : 12);
     }
 
     std::mt19937 random_;

@@ -1,4 +1,4 @@
-#include "ui/level_line.h"
+#include "raster/level_line.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/image_canvas.h"
+#include "raster/image_canvas.h"
 
 namespace kinji {
 

@@ -1,4 +1,4 @@
-#include "ui/image_canvas.h"
+#include "raster/image_canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -8,30 +8,15 @@
 #include <climits>
 #include <cmath>
 
-#include "graph/zahyou_frame.h"
+#include "graph/test_frame.h"
+#include "raster/test_colours.h"
 
 namespace kinji {
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kSilver = qRgb(192, 192, 192);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kRed = qRgb(255, 0, 0);
-
-class ImageFrame : public ZahyouFrame {
-  public:
-    ImageFrame() {
-        GentenX = 510;
-        GentenY = 231;
-    }
-    ImageCanvas canvas{QSize(1020, 462)};
-    std::string memoriText = "100";
-
-  protected:
-    Canvas& ZahyouCanvas() override { return canvas; }
-    std::int32_t ZahyouWidth() const override { return 1020; }
-    std::int32_t ZahyouHeight() const override { return 462; }
-    std::string MemoriText() const override { return memoriText; }
+// The window's graph area on the bitmap canvas.
+struct ImageFrame : LayoutFrame<ImageCanvas> {
+    ImageFrame() : LayoutFrame(QSize(1020, 462)) {}
 };
 
 bool OnGrid(int column, int row) { return (column - 10) % 100 == 0 || (row - 31) % 100 == 0; }
@@ -76,8 +61,8 @@ TEST(ImageCanvas, WhiteModeDrawsWhiteAndFillUsesTheBrush) {
     canvas.LineTo(49, 10);
     const QImage& image = canvas.Image();
     EXPECT_EQ(image.pixel(25, 10), kWhite);
-    EXPECT_EQ(image.pixel(25, 11), qRgb(0, 0, 255));
-    EXPECT_EQ(image.pixel(49, 49), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(25, 11), kBlue);
+    EXPECT_EQ(image.pixel(49, 49), kBlue);
 }
 
 // Round caps: two strokes meeting at an angle leave no notch at the corner.

@@ -1,9 +1,9 @@
-#include "ui/panel.h"
+#include "controls/panel.h"
 
 #include <QPainter>
 #include <QPalette>
 
-#include "ui/align.h"
+#include "controls/align.h"
 
 namespace kinji {
 

@@ -1,4 +1,4 @@
-#include "ui/round_stroke.h"
+#include "raster/round_stroke.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,10 @@
 #include <cmath>
 #include <random>
 
+#include "raster/test_colours.h"
+
 namespace kinji {
 namespace {
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kRed = qRgb(255, 0, 0);
 
 // The definition, pixel by pixel: the centre closer than width / 2 to the segment.
 bool Covered(int px, int py, double ax, double ay, double bx, double by, int width) {

@@ -1,4 +1,4 @@
-#include "ui/round_stroke.h"
+#include "raster/round_stroke.h"
 
 #include <algorithm>
 #include <cmath>

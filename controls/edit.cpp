@@ -1,4 +1,4 @@
-#include "ui/edit.h"
+#include "controls/edit.h"
 
 #include <QFocusEvent>
 

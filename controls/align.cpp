@@ -1,9 +1,9 @@
-#include "ui/align.h"
+#include "controls/align.h"
 
 #include <QVariant>
 #include <algorithm>
 
-#include "ui/panel.h"
+#include "controls/panel.h"
 
 namespace kinji {
 

@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "controls/fonts.h"
 
 #include <QString>
 

@@ -1,14 +1,13 @@
-#include "ui/level_line.h"
+#include "raster/level_line.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "raster/test_colours.h"
+
 namespace kinji {
 namespace {
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
 
 QImage Blank() {
     QImage image(30, 20, QImage::Format_RGB32);

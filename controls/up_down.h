@@ -18,7 +18,6 @@ class UpDown : public QWidget {
 
     std::int16_t Position();
     void SetPosition(int position);
-    std::int16_t Max() const { return max_; }
     void SetMax(std::int16_t max);
     // One step up (+1) or down (-1), as the arrows and the field's arrow keys do.
     void Step(int delta);

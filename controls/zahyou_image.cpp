@@ -1,4 +1,4 @@
-#include "ui/zahyou_image.h"
+#include "controls/zahyou_image.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

@@ -1,11 +1,11 @@
-#include "ui/image_canvas.h"
+#include "raster/image_canvas.h"
 
 #include <QColor>
 #include <QPen>
 #include <QRect>
 
-#include "ui/level_line.h"
-#include "ui/round_stroke.h"
+#include "raster/level_line.h"
+#include "raster/round_stroke.h"
 
 namespace kinji {
 

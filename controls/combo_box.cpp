@@ -1,4 +1,4 @@
-#include "ui/combo_box.h"
+#include "controls/combo_box.h"
 
 #include <QLineEdit>
 
