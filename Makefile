@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench asan fuzz soak package format clean
+.PHONY: deps build test run bench asan fuzz soak package format format-check clean
 
 deps:
 	bash scripts/install-deps
@@ -48,14 +48,20 @@ fuzz: deps
 	  base/str_to_int_fuzz.cpp base/str_to_int.cpp base/failure.cpp -o $(BUILD)-fuzz/str_to_int_fuzz
 	$(BUILD)-fuzz/str_to_int_fuzz -max_len=128 -artifact_prefix=$(BUILD)-fuzz/ $(FUZZ_FLAGS) $(BUILD)-fuzz/corpus base/str_to_int_corpus
 
-# A long random session of user actions on the window.
+# A long random session of user actions on the window, from a new random seed each time unless
+# KINJI_SESSION_SEED names one; the test prints the seed.
 SOAK_ACTIONS ?= 200000
 soak: build
+	KINJI_SESSION_SEED=$${KINJI_SESSION_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')} \
 	KINJI_SESSION_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
 	  ./$(BUILD)/ui/ui_test --gtest_filter='RandomSession.*'
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails when a tracked source differs from the project's format.
+format-check: deps
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-*

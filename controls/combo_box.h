@@ -6,7 +6,8 @@
 namespace kinji {
 
 // An editable drop-down list. A user's pick selects its entry; a user's typing leaves no entry
-// selected (ItemIndex -1). Both run OnChange; changes made by the program run nothing.
+// selected (ItemIndex -1). Both run OnChange; changes made by the program run nothing. QComboBox
+// itself keeps the last pick as its current index while the user types.
 class ComboBox : public QComboBox {
   public:
     ComboBox(QWidget* parent, QRect geometry);

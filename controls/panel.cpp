@@ -1,14 +1,17 @@
 #include "controls/panel.h"
 
 #include <QPainter>
-#include <QPalette>
 
 #include "controls/align.h"
 
 namespace kinji {
 
 Panel::Panel(QWidget* parent, QRect geometry, const QString& caption, Qt::Alignment alignment)
-    : QWidget(parent), caption_(caption), alignment_(alignment) {
+    : QFrame(parent), caption_(caption), alignment_(alignment) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     caption_.setTextFormat(Qt::PlainText);
     setGeometry(geometry);
 }
@@ -18,31 +21,24 @@ void Panel::SetCaption(const QString& caption) {
     update();
 }
 
-QRect Panel::InsideBevel() const { return rect().adjusted(1, 1, -1, -1); }
+void Panel::AlignChildren() { AlignControls(this, contentsRect()); }
 
-void Panel::AlignChildren() { AlignControls(this, InsideBevel()); }
+void Panel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    AlignChildren();
+}
 
-void Panel::resizeEvent(QResizeEvent*) { AlignChildren(); }
-
-void Panel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QPalette& p = palette();
-    painter.fillRect(rect(), p.color(QPalette::Button));
-    const QRect r = rect();
-    painter.setPen(p.color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(p.color(QPalette::Dark));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+void Panel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
     if (caption_.text().isEmpty()) return;
-    painter.setPen(p.color(QPalette::ButtonText));
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::ButtonText));
     painter.setFont(font());
     if (captionFont_ != font()) {
         captionFont_ = font();
         caption_.prepare(QTransform(), captionFont_);
     }
-    const QRect inside = InsideBevel();
+    const QRect inside = contentsRect();
     const QSizeF size = caption_.size();
     const double x = alignment_ & Qt::AlignLeft
                          ? inside.left()

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QFrame>
 #include <QStaticText>
 #include <QString>
-#include <QWidget>
 
 namespace kinji {
 
 // A panel: face colour, a raised one-pixel bevel and a one-line caption, centred or starting
-// just inside the bevel; its aligned children fill the area inside the bevel.
-class Panel : public QWidget {
+// just inside the bevel; its aligned children fill the area inside the bevel. The caption is
+// painted by hand because a QLabel child would take part in the panel's alignment and its mouse
+// events.
+class Panel : public QFrame {
   public:
     Panel(QWidget* parent, QRect geometry, const QString& caption = {},
           Qt::Alignment alignment = Qt::AlignHCenter);
@@ -22,8 +24,6 @@ class Panel : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QRect InsideBevel() const;
-
     // Laid out once: the panel repaints under its buttons at every press.
     QStaticText caption_;
     QFont captionFont_;

@@ -11,6 +11,7 @@ namespace kinji {
 // A spin control attached to a field: a 16-bit position shown in the field and held within
 // minimum and maximum, no wrap-around. The position is read from the field when it is asked
 // for: a number within the range becomes the position; any other text leaves the previous one.
+// QSpinBox joins field and arrows into one control and refuses out-of-range typing at once.
 class UpDown : public QWidget {
   public:
     UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, std::int16_t min,

@@ -12,6 +12,8 @@ namespace kinji {
 // The graph area: shows its bitmap at the top-left corner, unscaled. The bitmap is created at
 // the first use of the canvas with the area's size at that moment and keeps that size. While
 // enabled, the area reports pointer moves and button presses; disabled, it ignores the pointer.
+// A QLabel would show a QPixmap converted from the bitmap after every command; the area paints
+// the bitmap as it is.
 class ZahyouImage : public QWidget {
   public:
     ZahyouImage(QWidget* parent, QRect geometry);

@@ -1,5 +1,7 @@
 // A long random session of user actions on the window. The seed and the number of actions come
-// from KINJI_SESSION_SEED and KINJI_SESSION_ACTIONS; every failure report names the seed.
+// from KINJI_SESSION_SEED and KINJI_SESSION_ACTIONS; without a seed the session is always the
+// same one, so that two runs of the suite agree. The seed is printed first and every failure
+// report names it.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 
 namespace kinji {
 namespace {
+
+constexpr unsigned long kFixedSeed = 20261215;
 
 unsigned long EnvNumber(const char* name, unsigned long fallback) {
     const char* text = std::getenv(name);
@@ -156,8 +160,9 @@ class RandomSession : public FormFixture {
 };
 
 TEST_F(RandomSession, EveryActionKeepsTheWindowConsistent) {
-    const unsigned long seed = EnvNumber("KINJI_SESSION_SEED", std::random_device{}());
+    const unsigned long seed = EnvNumber("KINJI_SESSION_SEED", kFixedSeed);
     const unsigned long actions = EnvNumber("KINJI_SESSION_ACTIONS", 6000);
+    std::printf("random session: seed %lu, %lu actions\n", seed, actions);
     random_.seed(static_cast<std::mt19937::result_type>(seed));
     SCOPED_TRACE("KINJI_SESSION_SEED=" + std::to_string(seed));
     for (unsigned long n = 0; n < actions; ++n) {
