@@ -10,7 +10,8 @@ namespace kinji {
 // itself keeps the last pick as its current index while the user types.
 class ComboBox : public QComboBox {
   public:
-    ComboBox(QWidget* parent, QRect geometry);
+    // The drop-down list's rows are itemHeight pixels high.
+    ComboBox(QWidget* parent, QRect geometry, int itemHeight);
 
     int ItemIndex() const { return typed_ ? -1 : currentIndex(); }
     void SetItemIndex(int index);

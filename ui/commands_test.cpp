@@ -160,6 +160,20 @@ TEST_F(CommandsTest, PartialSumBeyondThePixelRangeKeepsLabelAndControl) {
     EXPECT_GT(Count(Picture(), kBlue), 100);
 }
 
+// The error box opens over what the failed command drew (the grid at 28 and the part of eˣ left of
+// the failure), not over the picture before the command.
+TEST_F(CommandsTest, WhatAFailedCommandDrewIsOnScreenBehindItsBox) {
+    Pick(2);
+    ASSERT_GT(Count(OnScreen(form->ImageZahyou), kRed), 100);
+    QImage behindBox;
+    SetFailureDisplay([&](const QString&) { behindBox = OnScreen(form->ImageZahyou); });
+    SetGraduation(QStringLiteral("28"));
+    Click(form->ButtonOne);
+    EXPECT_EQ(form->Memori, 28);
+    EXPECT_EQ(behindBox, Picture().convertToFormat(behindBox.format()));
+    EXPECT_EQ(Count(behindBox, kRed), 0);
+}
+
 TEST_F(CommandsTest, LeavingTheGraduationFieldAppliesIt) {
     form->EditOne->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->EditOne->hasFocus(); }));

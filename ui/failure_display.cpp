@@ -10,10 +10,12 @@ namespace kinji {
 
 namespace {
 
-// The error box: stop icon, one OK button, titled with the program file's name.
+// The error box: stop icon, one OK button, titled with the program file's name. The message may
+// hold the user's own text, so it is never read as markup.
 void ShowErrorBox(const QString& text) {
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -34,10 +36,11 @@ FailureDisplay SetFailureDisplay(FailureDisplay display) {
     return std::exchange(CurrentDisplay(), std::move(display));
 }
 
-void RunCommand(const std::function<void()>& command) {
+void RunCommand(const std::function<void()>& command, const std::function<void()>& showDone) {
     try {
         command();
     } catch (const Failure& failure) {
+        if (showDone) showDone();
         CurrentDisplay()(FailureBoxText(failure.Message()));
     }
 }

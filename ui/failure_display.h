@@ -16,7 +16,8 @@ QString FailureBoxText(const std::string& message);
 // Replaces the display (tests record instead of opening a modal box); returns the previous one.
 FailureDisplay SetFailureDisplay(FailureDisplay display);
 
-// Runs one command; a failure ends it at once, keeps what it did and is shown.
-void RunCommand(const std::function<void()>& command);
+// Runs one command; a failure ends it at once and keeps what it did. Before the failure is shown,
+// showDone puts what the command did so far on screen, so that it stands behind the error box.
+void RunCommand(const std::function<void()>& command, const std::function<void()>& showDone = {});
 
 }  // namespace kinji

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 
 #include "base/failure.h"
 
@@ -34,6 +37,33 @@ TEST(RunCommand, ShowsTheFailureAndKeepsWhatWasDone) {
     SetFailureDisplay(previous);
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(shown, QStringList{QStringLiteral(u"ゼロによる除算.")});
+}
+
+// The real box, closed by a timer: the user's text in the message is shown as it was typed.
+TEST(ErrorBox, ShowsTheMessageAsPlainTextWithStopIconAndOk) {
+    QString text;
+    QString title;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            text = box->text();
+            title = box->windowTitle();
+            format = box->textFormat();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->accept();
+        }
+    });
+    RunCommand([] { Fail(NotIntegerMessage("<h1>12")); });
+    EXPECT_EQ(text, QStringLiteral(u"'<h1>12' は整数ではありません."));
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(title, QCoreApplication::applicationName());
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <memory>
@@ -40,6 +41,16 @@ class FormFixture : public ::testing::Test {
             for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
         }
         return n;
+    }
+
+    // What the screen shows of the widget: the window's last flushed contents.
+    static QImage OnScreen(const QWidget* widget) {
+        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+        return widget->screen()
+            ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
+                         widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "controls/align.h"
 #include "controls/fonts.h"
@@ -55,7 +56,7 @@ void TFormMain::BuildLayout() {
     SetAlign(PanelKansuu, TAlign::alTop);
     PanelSentaku = new Panel(PanelKansuu, QRect(1, 1, 200, 51));
     SetAlign(PanelSentaku, TAlign::alLeft);
-    ComboBoxKansuu = new ComboBox(PanelSentaku, QRect(9, 12, 189, 23));
+    ComboBoxKansuu = new ComboBox(PanelSentaku, QRect(9, 12, 189, 23), 15);
     ComboBoxKansuu->setFont(LayoutFont(u"ＭＳ 明朝", 15));
     ComboBoxKansuu->addItem(QStringLiteral(" "));
     ComboBoxKansuu->setEditText(QStringLiteral(u"関数を選んでください"));
@@ -137,17 +138,40 @@ void TFormMain::UnwireEvents() {
     }
 }
 
-void TFormMain::ShowCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        move(desktop.center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
+QPoint CentredFramePosition(const QRect& desktop, const QSize& frame) {
+    return {desktop.x() + (desktop.width() - frame.width()) / 2,
+            desktop.y() + (desktop.height() - frame.height()) / 2};
 }
 
-// Every handler runs here: a failure is shown and what the command drew so far is shown too.
+// A window manager adds its frame once the window is shown: the window is centred again when it is
+// first exposed, by then in its frame.
+void TFormMain::ShowCentred() {
+    show();
+    CentreFrame();
+    windowHandle()->installEventFilter(this);
+}
+
+// Through the window handle: QWidget::move skips a move to where its own, possibly outdated,
+// geometry already says the window is.
+void TFormMain::CentreFrame() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        windowHandle()->setFramePosition(
+            CentredFramePosition(screen->availableGeometry(), frameGeometry().size()));
+    }
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        CentreFrame();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Every handler runs here. What a failed command drew is on screen before its error box opens.
 void TFormMain::Run(const std::function<void()>& command) {
-    RunCommand(command);
+    RunCommand(command, [this] { ImageZahyou->repaint(); });
     ImageZahyou->update();
 }
 

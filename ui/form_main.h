@@ -53,7 +53,7 @@ class TFormMain : public QWidget, public ZahyouFrame {
     void ButtonOneClick();
     void ComboBoxKansuuChange();
 
-    // Opens the window centred on its screen.
+    // Opens the window with its frame centred on the desktop.
     void ShowCentred();
 
     Canvas& ZahyouCanvas() override;
@@ -64,13 +64,18 @@ class TFormMain : public QWidget, public ZahyouFrame {
     std::string MemoriText() const override;
 
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildLayout();
+    void CentreFrame();
     void WireEvents();
     void UnwireEvents();
     void Run(const std::function<void()>& command);
 };
+
+// The top-left corner that centres a window's outer frame of the given size on the desktop.
+QPoint CentredFramePosition(const QRect& desktop, const QSize& frame);
 
 // The program's window, reached from every command.
 extern TFormMain* FormMain;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QLineEdit>
 
@@ -86,6 +87,32 @@ TEST_F(FormMainTest, FontsAreTheSubstitutedJapaneseFonts) {
     EXPECT_EQ(QFontInfo(form->font()).family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(QFontInfo(form->PanelG->font()).family(), QStringLiteral("IPAMincho"));
     EXPECT_TRUE(form->LabelKousuu->font().bold());
+}
+
+TEST_F(FormMainTest, FunctionListRowsAreFifteenPixelsHigh) {
+    QAbstractItemView* list = form->ComboBoxKansuu->view();
+    form->ComboBoxKansuu->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    for (int row = 0; row < form->ComboBoxKansuu->count(); ++row) {
+        EXPECT_EQ(list->sizeHintForRow(row), 15) << row;
+        EXPECT_EQ(list->visualRect(list->model()->index(row, 0)).height(), 15) << row;
+    }
+    form->ComboBoxKansuu->hidePopup();
+}
+
+TEST(CentredFramePosition, CentresTheOuterFrameOnTheDesktop) {
+    struct Case {
+        QRect desktop;
+        QSize frame;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {{0, 0, 1280, 800}, {1036, 594}, {122, 103}},
+        {{0, 0, 1280, 800}, {1020, 556}, {130, 122}},     // no frame: the client area itself
+        {{0, 32, 1920, 1048}, {1037, 595}, {441, 258}},   // desktop below a top bar; odd sizes
+        {{1920, 0, 1024, 768}, {1036, 594}, {1914, 87}},  // second screen, window wider than it
+    };
+    for (const Case& c : cases) EXPECT_EQ(CentredFramePosition(c.desktop, c.frame), c.topLeft);
 }
 
 // Destroying the window moves the focus out of the selector, which then holds an entry's text:

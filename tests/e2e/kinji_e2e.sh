@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Drives the built program in a real X server as a user does: press "描く", type a bad
-# graduation and close the error box, then press "終了".
+# Drives the built program in a real X server as a user does: press "描く", type bad graduations
+# and close their error boxes, then press "終了".
 # Usage: kinji_e2e.sh path/to/kinji
 set -euo pipefail
 
@@ -49,16 +49,53 @@ red_mask "$work/after.png"
 changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 100 ] || fail "the red curve did not change after pressing 描く ($changed pixels)"
 
-# A bad graduation: type it and press 変更.
-click_at 97 536
-xdotool key ctrl+a
-xdotool type --delay 20 'abc'
-click_at 207 536
-box=$(find_window '^kinji$') || fail "no error box titled kinji appeared"
-xdotool windowfocus --sync "$box"
-xdotool key Return
-sleep 0.5
-if xdotool search --onlyvisible --name '^kinji$' >/dev/null 2>&1; then fail "the error box did not close with Enter"; fi
+# Types a graduation and leaves the field with Tab; prints the id of the error box that opens.
+bad_graduation() {
+  click_at 97 536
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Tab
+  find_window '^kinji$' || fail "no error box titled kinji appeared for '$1'"
+}
+
+close_box() {
+  xdotool windowfocus --sync "$1"
+  xdotool key Return
+  sleep 0.5
+  if xdotool search --onlyvisible --name '^kinji$' >/dev/null 2>&1; then
+    fail "the error box did not close with Enter"
+  fi
+}
+
+box_height() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$HEIGHT"
+}
+
+box=$(bad_graduation 'abc')
+plain_height=$(box_height "$box")
+close_box "$box"
+
+# A text that reads as markup is shown as typed: a heading would make the box taller.
+box=$(bad_graduation '<h1>12')
+[ "$(box_height "$box")" -eq "$plain_height" ] || fail "the message of '<h1>12' was not shown as plain text"
+close_box "$box"
+
+# The exact curve leaves the pixel range at this graduation: the new grid and the curve drawn
+# before the failure are on screen behind the box, the erased red curve is not.
+box=$(bad_graduation '3000000')
+sleep 0.3
+red_mask "$work/behind_box.png"
+# The box's own stop icon is red: count only what lies outside the box.
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+eval "$(xdotool getwindowgeometry --shell "$win")"
+left=$((BOX_X - X))
+top=$((BOX_Y - Y - 53))
+red=$(convert "$work/behind_box.png" -fill black \
+  -draw "rectangle $left,$top $((left + BOX_WIDTH)),$((top + BOX_HEIGHT))" \
+  -format '%[fx:int(mean*w*h)]' info:)
+[ "$red" -eq 0 ] || fail "the picture behind the error box is the one before the command ($red red pixels)"
+close_box "$box"
 
 # Put the graduation right again, then 終了.
 click_at 97 536
