@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace kinji {
 
@@ -35,6 +36,7 @@ ComboBox::ComboBox(QWidget* parent, QRect geometry, int itemHeight) : QComboBox(
     setGeometry(geometry);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    setFocusPolicy(Qt::StrongFocus);
     view()->setItemDelegate(new FixedHeightDelegate(view()->itemDelegate(), itemHeight, this));
     connect(this, &QComboBox::activated, this, [this] { Changed(false); });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Changed(true); });
@@ -43,6 +45,14 @@ ComboBox::ComboBox(QWidget* parent, QRect geometry, int itemHeight) : QComboBox(
 void ComboBox::SetItemIndex(int index) {
     typed_ = false;
     setCurrentIndex(index);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->ignore();
+    }
 }
 
 void ComboBox::Changed(bool typed) {

@@ -21,8 +21,10 @@ namespace {
 
 constexpr QSize kClientSize(1020, 556);
 
+// Enter presses a focused button, as Space does; there is no default button.
 QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
+    button->setAutoDefault(true);
     button->setGeometry(geometry);
     return button;
 }

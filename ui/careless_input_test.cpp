@@ -1,0 +1,82 @@
+// Input that a user gives without meaning a command: a wheel notch passing over the function
+// list, Enter on a focused button or in a field.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+
+#include "series/series.h"
+#include "ui/form_fixture.h"
+
+namespace kinji {
+namespace {
+
+class CarelessInputTest : public FormFixture {
+  protected:
+    // One notch down over the widget, delivered as the window system delivers it.
+    static void WheelDown(QWidget* widget) {
+        const QPointF centre = QRectF(widget->rect()).center();
+        QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::sendEvent(widget, &wheel);
+    }
+
+    void Focus(QWidget* widget) {
+        widget->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->hasFocus(); }));
+    }
+};
+
+// With a bad graduation in the focused field, the notch used to focus the list (applying the
+// graduation: one box) and then pick the next function (a second box).
+TEST_F(CarelessInputTest, WheelOverTheUnfocusedFunctionListChangesNothing) {
+    form->EditOne->setText(QStringLiteral("abc"));
+    Focus(form->EditOne);
+    WheelDown(form->ComboBoxKansuu);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
+    EXPECT_TRUE(form->EditOne->hasFocus());
+    EXPECT_EQ(form->ComboBoxKansuu->ItemIndex(), 0);
+    EXPECT_EQ(KansuuNo, 1);
+}
+
+TEST_F(CarelessInputTest, WheelOverTheFocusedFunctionListPicksTheNextFunction) {
+    Focus(form->ComboBoxKansuu);
+    WheelDown(form->ComboBoxKansuu);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
+    EXPECT_EQ(form->ComboBoxKansuu->ItemIndex(), 1);
+    EXPECT_EQ(KansuuNo, 2);
+}
+
+TEST_F(CarelessInputTest, EnterPressesTheFocusedButton) {
+    Focus(form->ButtonByouga);
+    QTest::keyClick(form->ButtonByouga, Qt::Key_Return);
+    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 2"));
+    QTest::keyClick(form->ButtonByouga, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 3"));
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+// The fields have no default action: Enter neither applies the graduation nor draws.
+TEST_F(CarelessInputTest, EnterInAFieldRunsNoCommand) {
+    const auto typeThenEnter = [](QLineEdit* field) {
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("5"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    };
+    Focus(form->EditOne);
+    typeThenEnter(form->EditOne);
+    EXPECT_TRUE(form->EditOne->hasFocus());
+    EXPECT_EQ(form->Memori, 100);
+    Focus(form->EditKousuu);
+    typeThenEnter(form->EditKousuu);
+    EXPECT_TRUE(form->EditKousuu->hasFocus());
+    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 1"));
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+}  // namespace
+}  // namespace kinji
