@@ -2,21 +2,21 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <memory>
 #include <utility>
 
 #include "base/failure.h"
+#include "ui/form_main.h"
 
 namespace kinji {
 
 namespace {
 
-// The error box: stop icon, one OK button, titled with the program file's name. The message may
-// hold the user's own text, so it is never read as markup.
-void ShowErrorBox(const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+QMessageBox* MakeErrorBox(QWidget* parent) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), {},
+                                QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
 }
 
 FailureDisplay& CurrentDisplay() {
@@ -25,6 +25,21 @@ FailureDisplay& CurrentDisplay() {
 }
 
 }  // namespace
+
+// The main window keeps one box and shows it again for every failure: a new box asks the style for
+// its icons again, and each new icon stays in Qt's pixmap cache (about 1.5 kB a box).
+void ShowErrorBox(const QString& text) {
+    std::unique_ptr<QMessageBox> unowned;
+    auto* box = FormMain != nullptr
+                    ? FormMain->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)
+                    : nullptr;
+    if (box == nullptr) {
+        box = MakeErrorBox(FormMain);
+        if (FormMain == nullptr) unowned.reset(box);
+    }
+    box->setText(text);
+    box->exec();
+}
 
 QString FailureBoxText(const std::string& message) {
     QString text = QString::fromStdString(message);

@@ -9,6 +9,10 @@ namespace kinji {
 // Shows a failure's text to the user; the default is the modal error box.
 using FailureDisplay = std::function<void(const QString& text)>;
 
+// The default display: a modal error box with a stop icon, one OK button and the text as it is
+// (never read as markup), titled with the program file's name.
+void ShowErrorBox(const QString& text);
+
 // The text of the error box: the message with "." appended unless its last character sorts at
 // or before ".".
 QString FailureBoxText(const std::string& message);

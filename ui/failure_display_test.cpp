@@ -8,9 +8,19 @@
 #include <QTimer>
 
 #include "base/failure.h"
+#include "ui/form_fixture.h"
 
 namespace kinji {
 namespace {
+
+// The window with the real error box instead of the fixture's recorder.
+class ErrorBoxOfTheWindow : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        SetFailureDisplay(ShowErrorBox);
+    }
+};
 
 TEST(FailureBoxText, FullStopUnlessTheLastCharacterSortsAtOrBeforeIt) {
     const std::pair<std::string, QString> cases[] = {
@@ -39,31 +49,49 @@ TEST(RunCommand, ShowsTheFailureAndKeepsWhatWasDone) {
     EXPECT_EQ(shown, QStringList{QStringLiteral(u"ゼロによる除算.")});
 }
 
-// The real box, closed by a timer: the user's text in the message is shown as it was typed.
-TEST(ErrorBox, ShowsTheMessageAsPlainTextWithStopIconAndOk) {
+// What the open error box showed; it is closed as soon as it has been read.
+struct ShownBox {
+    const QMessageBox* box = nullptr;
     QString text;
     QString title;
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
+};
+
+ShownBox ShowAndClose(const std::string& message) {
+    ShownBox shown;
+    QTimer::singleShot(0, [&shown] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (box == nullptr || !box->isVisible()) continue;
-            text = box->text();
-            title = box->windowTitle();
-            format = box->textFormat();
-            icon = box->icon();
-            buttons = box->standardButtons();
+            shown = {box,         box->text(),           box->windowTitle(), box->textFormat(),
+                     box->icon(), box->standardButtons()};
             box->accept();
         }
     });
-    RunCommand([] { Fail(NotIntegerMessage("<h1>12")); });
-    EXPECT_EQ(text, QStringLiteral(u"'<h1>12' は整数ではありません."));
-    EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_EQ(title, QCoreApplication::applicationName());
-    EXPECT_EQ(icon, QMessageBox::Critical);
-    EXPECT_EQ(buttons, QMessageBox::Ok);
+    RunCommand([&message] { Fail(message); });
+    return shown;
+}
+
+// The user's text in the message is shown as it was typed, never as markup.
+TEST(ErrorBox, ShowsTheMessageAsPlainTextWithStopIconAndOk) {
+    const ShownBox shown = ShowAndClose(NotIntegerMessage("<h1>12"));
+    EXPECT_EQ(shown.text, QStringLiteral(u"'<h1>12' は整数ではありません."));
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    EXPECT_EQ(shown.title, QCoreApplication::applicationName());
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+}
+
+// A new box would leave its icons in Qt's pixmap cache: the window shows the same box each time.
+TEST_F(ErrorBoxOfTheWindow, IsOneBoxShownAgain) {
+    const ShownBox first = ShowAndClose(std::string(MsgRangeError));
+    const ShownBox second = ShowAndClose(NotIntegerMessage("<u>12"));
+    EXPECT_EQ(first.box->parent(), form.get());
+    EXPECT_EQ(second.box, first.box);
+    EXPECT_EQ(second.text, QStringLiteral(u"'<u>12' は整数ではありません."));
+    EXPECT_EQ(second.format, Qt::PlainText);
 }
 
 }  // namespace

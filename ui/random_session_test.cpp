@@ -14,6 +14,7 @@
 #include "series/series.h"
 #include "ui/form_fixture.h"
 #include "ui/qt_text.h"
+#include "ui/resident_set.h"
 
 namespace kinji {
 namespace {
@@ -162,7 +163,8 @@ class RandomSession : public FormFixture {
 TEST_F(RandomSession, EveryActionKeepsTheWindowConsistent) {
     const unsigned long seed = EnvNumber("KINJI_SESSION_SEED", kFixedSeed);
     const unsigned long actions = EnvNumber("KINJI_SESSION_ACTIONS", 6000);
-    std::printf("random session: seed %lu, %lu actions\n", seed, actions);
+    std::printf("random session: seed %lu, %lu actions, RSS %ld kB\n", seed, actions,
+                ResidentSetKb());
     random_.seed(static_cast<std::mt19937::result_type>(seed));
     SCOPED_TRACE("KINJI_SESSION_SEED=" + std::to_string(seed));
     for (unsigned long n = 0; n < actions; ++n) {
@@ -175,8 +177,8 @@ TEST_F(RandomSession, EveryActionKeepsTheWindowConsistent) {
             return;
         }
     }
-    std::printf("random session: %lu actions clean, seed %lu, %lld failures shown\n", actions, seed,
-                static_cast<long long>(failures.size()));
+    std::printf("random session: %lu actions clean, seed %lu, %lld failures shown, RSS %ld kB\n",
+                actions, seed, static_cast<long long>(failures.size()), ResidentSetKb());
 }
 
 }  // namespace
