@@ -15,16 +15,21 @@ fail() {
   exit 1
 }
 
+id=io.github.kinji.Kinji
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/kinji share/applications/kinji.desktop share/icons/hicolor/scalable/apps/kinji.svg; do
+for f in bin/kinji share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/kinji" ] || fail "bin/kinji is not executable"
-desktop-file-validate "$prefix/share/applications/kinji.desktop" || fail "the desktop entry is not valid"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry is not valid"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 
 "$prefix/bin/kinji" &
 pid=$!
 win=$(find_window '近似多項式') || fail "the installed program showed no window"
+# The desktop matches the window to its entry by the window's class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$id.desktop")
+xprop -id "$win" WM_CLASS | grep -q "\"$wm_class\"\$" || fail "the window's class is not '$wm_class'"
 sleep 0.3
 xdotool mousemove --window "$win" 966 536 click 1  # 終了
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
