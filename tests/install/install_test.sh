@@ -23,6 +23,9 @@ done
 [ -x "$prefix/bin/kinji" ] || fail "bin/kinji is not executable"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry is not valid"
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the desktop entry names another icon"
+for key in 'Keywords' 'Keywords\[ja\]'; do
+  grep -q "^$key=." "$prefix/share/applications/$id.desktop" || fail "the desktop entry has no $key"
+done
 
 "$prefix/bin/kinji" &
 pid=$!
