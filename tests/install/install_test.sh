@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, checks that the program, its desktop entry and its
-# icon are where a desktop looks for them, and starts and closes the installed program under Xvfb.
+# Installs the build into a temporary prefix, checks that the program, its desktop entry, its
+# icon and its AppStream metadata are where a desktop looks for them and valid, and starts and
+# closes the installed program under Xvfb.
 # Usage: install_test.sh path/to/build
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/xvfb.sh"
@@ -17,7 +18,8 @@ fail() {
 
 id=io.github.kinji.Kinji
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/kinji share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg; do
+for f in bin/kinji share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
+  share/metainfo/$id.metainfo.xml; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/kinji" ] || fail "bin/kinji is not executable"
@@ -26,6 +28,11 @@ grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "the deskto
 for key in 'Keywords' 'Keywords\[ja\]'; do
   grep -q "^$key=." "$prefix/share/applications/$id.desktop" || fail "the desktop entry has no $key"
 done
+# The software centres' metadata, alone and together with the desktop entry it launches.
+appstreamcli validate --no-net --strict "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the AppStream metadata is not valid"
+appstreamcli validate-tree --no-net --strict "$prefix" >/dev/null ||
+  fail "the AppStream metadata does not fit the installed files"
 
 "$prefix/bin/kinji" &
 pid=$!
