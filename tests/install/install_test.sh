@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, checks that the program, its desktop entry, its
-# icon and its AppStream metadata are where a desktop looks for them and valid, and starts and
-# closes the installed program under Xvfb.
+# icon, its AppStream metadata and its manual page are where a desktop and a terminal user look
+# for them and valid, and starts and closes the installed program under Xvfb.
 # Usage: install_test.sh path/to/build
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 run_in_xvfb "$0" "$@"
 build=$(realpath "$1")
-prefix=$(mktemp -d)
-export XDG_RUNTIME_DIR=$prefix
+work=$(mktemp -d)
+prefix=$work/prefix
+export XDG_RUNTIME_DIR=$work
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$prefix"' EXIT
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
   echo "install: $*" >&2
   exit 1
@@ -18,8 +19,9 @@ fail() {
 
 id=io.github.kinji.Kinji
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/kinji share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg \
-  share/metainfo/$id.metainfo.xml; do
+files=(bin/kinji share/applications/$id.desktop share/icons/hicolor/scalable/apps/$id.svg
+  share/metainfo/$id.metainfo.xml share/man/man1/kinji.1.gz)
+for f in "${files[@]}"; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
 [ -x "$prefix/bin/kinji" ] || fail "bin/kinji is not executable"
