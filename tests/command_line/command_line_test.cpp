@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kinji {
@@ -58,10 +58,36 @@ TEST(CommandLine, RepliesToTheFirstOptionItAnswersAndLeavesEverythingElseToQt) {
     }
 }
 
+// Whether the text is three numbers joined by dots, such as 1.0.0.
+bool IsVersionNumber(std::string_view text) {
+    int numbers = 0;
+    bool digit_before = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            numbers += digit_before ? 0 : 1;
+            digit_before = true;
+        } else if (c == '.' && digit_before) {
+            digit_before = false;
+        } else {
+            return false;
+        }
+    }
+    return digit_before && numbers == 3;
+}
+
+TEST(CommandLine, VersionNumbersAreRecognised) {
+    for (const char* good : {"1.0.0", "10.20.300"}) EXPECT_TRUE(IsVersionNumber(good)) << good;
+    for (const char* bad :
+         {"", "1.0", "1.0.0.", ".1.0.0", "1..0", "1.0.0.0", "1.0.x", "@PROJECT@"}) {
+        EXPECT_FALSE(IsVersionNumber(bad)) << bad;
+    }
+}
+
 TEST(CommandLine, VersionStartsWithTheProgramAndAVersionNumber) {
     const std::string text = VersionText();
     const std::string first = text.substr(0, text.find('\n'));
-    EXPECT_TRUE(std::regex_match(first, std::regex(R"(kinji [0-9]+\.[0-9]+\.[0-9]+)"))) << first;
+    ASSERT_EQ(first.rfind("kinji ", 0), 0u) << first;
+    EXPECT_TRUE(IsVersionNumber(std::string_view(first).substr(6))) << first;
     EXPECT_NE(text.find("MIT"), std::string::npos) << text;
 }
 
