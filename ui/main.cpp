@@ -1,14 +1,25 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <span>
 
 #include "ui/command_line.h"
+#include "ui/display_check.h"
 #include "ui/form_main.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto reply = kinji::CommandLineReply({argv, static_cast<std::size_t>(argc)})) {
+    const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
+    if (const auto reply = kinji::CommandLineReply(args)) {
         return std::fputs(reply->c_str(), stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
     }
+    // Qt would abort without a display: say so and stop before it is asked for a window.
+    if (const auto missing = kinji::MissingDisplayMessage(args, std::getenv)) {
+        std::fputs(missing->c_str(), stderr);
+        return 1;
+    }
+    kinji::ExitOnFatalMessages(true);
     QApplication app(argc, argv);
+    kinji::ExitOnFatalMessages(false);
     kinji::TFormMain form;
     form.ShowCentred();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Drives the built program in a real X server as a user does: press "描く", type bad graduations
-# and close their error boxes, then press "終了".
+# Drives the built program in a real X server as a user does: press "描く" by mouse and by Enter,
+# pass the wheel over the function list, type bad graduations and close their error boxes, then
+# press "終了".
 # Usage: kinji_e2e.sh path/to/kinji
 set -euo pipefail
 
@@ -48,6 +49,26 @@ for _ in 1 2 3; do click_at 880 535; done  # 描く
 red_mask "$work/after.png"
 changed=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 100 ] || fail "the red curve did not change after pressing 描く ($changed pixels)"
+
+# Enter on the focused 描く presses it.
+xdotool key Return
+sleep 0.3
+red_mask "$work/after_enter.png"
+changed=$(compare -metric AE "$work/after.png" "$work/after_enter.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 100 ] || fail "Enter on the focused 描く did not draw ($changed pixels)"
+
+# A wheel notch passing over the function list, with a bad graduation in the focused field,
+# neither moves the focus (which would apply the graduation) nor picks a function.
+click_at 97 536
+xdotool key ctrl+a
+xdotool type --delay 20 'abc'
+xdotool mousemove --window "$win" 100 25 click 5
+sleep 0.5
+if xdotool search --onlyvisible --name '^kinji$' >/dev/null 2>&1; then
+  fail "a wheel notch over the function list opened an error box"
+fi
+xdotool key ctrl+a
+xdotool type --delay 20 '100'
 
 # Types a graduation and leaves the field with Tab; prints the id of the error box that opens.
 bad_graduation() {
