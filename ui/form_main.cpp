@@ -219,9 +219,13 @@ void TFormMain::ButtonOneClick() {
     });
 }
 
+// Wayland does not let a program move the pointer: there the origin follows the pointer from its
+// first move over the graph area.
 void TFormMain::ButtonGentenClick() {
     Run([this] {
-        QCursor::setPos(ImageZahyou->mapToGlobal(QPoint(GentenX, GentenY)));
+        if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+            QCursor::setPos(ImageZahyou->mapToGlobal(QPoint(GentenX, GentenY)));
+        }
         ImageZahyou->setEnabled(true);
     });
 }
