@@ -20,6 +20,8 @@ int main(int argc, char* argv[]) {
     kinji::ExitOnFatalMessages(true);
     QApplication app(argc, argv);
     kinji::ExitOnFatalMessages(false);
+    // Names the desktop entry, so that a Wayland desktop shows the window with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KINJI_APP_ID));
     kinji::TFormMain form;
     form.ShowCentred();
     return QApplication::exec();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program in a Wayland session of its own (a headless weston, no X display) as
 # a desktop would: it must come up as a native Wayland client, show its window (a buffer attached
-# to the surface of a top-level window with the program's title) and print no warning.
+# to the surface of a top-level window with the program's title and the desktop entry's id) and
+# print no warning.
 # Usage: wayland_smoke_test.sh path/to/kinji
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/xvfb.sh"
@@ -37,6 +38,7 @@ kinji_pid=$!
 
 shown() {
   grep -q 'xdg_toplevel@[0-9]*\.set_title("　近似多項式")' "$work/kinji.err" &&
+    grep -q 'xdg_toplevel@[0-9]*\.set_app_id("io.github.kinji.Kinji")' "$work/kinji.err" &&
     grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/kinji.err"
 }
 poll_until 10 0.1 shown || fail "the program showed no window as a Wayland client"
