@@ -17,19 +17,21 @@ void ZahyouFrame::CalcRange() {
 
 // The row is computed (and may fail) before the column.
 ZahyouFrame::Pixel ZahyouFrame::ToPixel(double x, double y) const {
-    const std::int32_t row = RoundToPixel(GentenY - static_cast<long double>(Memori) * y);
-    const std::int32_t column = RoundToPixel(static_cast<long double>(Memori) * x + GentenX);
-    return {column, row};
+    const long double exactRow = GentenY - static_cast<long double>(Memori) * y;
+    const std::int32_t row = RoundToPixel(exactRow);
+    const long double exactColumn = static_cast<long double>(Memori) * x + GentenX;
+    const std::int32_t column = RoundToPixel(exactColumn);
+    return {column, row, {static_cast<double>(exactColumn), static_cast<double>(exactRow)}};
 }
 
 void ZahyouFrame::MoveToXY(double x, double y) {
     const Pixel p = ToPixel(x, y);
-    ZahyouCanvas().MoveTo(p.column, p.row);
+    ZahyouCanvas().MoveToExact(p.column, p.row, p.exact);
 }
 
 void ZahyouFrame::LineToXY(double x, double y) {
     const Pixel p = ToPixel(x, y);
-    ZahyouCanvas().LineTo(p.column, p.row);
+    ZahyouCanvas().LineToExact(p.column, p.row, p.exact);
 }
 
 void ZahyouFrame::DrawLine(double x1, double y1, double x2, double y2) {
