@@ -102,8 +102,8 @@ constexpr double kSmallBox = 64;
 
 }  // namespace
 
-void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                     std::int32_t y1, int width, QRgb colour) {
+void DrawRoundStroke(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, QRgb colour) {
     const double offset = width % 2 == 1 ? 0.5 : 0.0;
     const Capsule capsule(x0 + offset, y0 + offset, x1 + offset, y1 + offset, width / 2.0);
     // The rows and columns the stroke can reach, clipped to the image.
