@@ -9,7 +9,6 @@
 #include <limits>
 
 #include "raster/level_line.h"
-#include "raster/round_stroke.h"
 
 namespace kinji {
 
@@ -19,6 +18,8 @@ namespace {
 constexpr double kFar = 0x1p40;
 // How far a scaled size may exceed a whole number of pixels and still count as that number.
 constexpr double kSizeSlack = 1e-6;
+// The most steps kept (2 MB); a picture of the program takes about 6,000.
+constexpr std::size_t kMostSteps = 1 << 16;
 
 QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
@@ -45,25 +46,32 @@ bool FitsInt(std::int64_t v) {
 }  // namespace
 
 ImageCanvas::ImageCanvas(QSize size, double ratio)
-    : size_(size), ratio_(ValidRatio(ratio)), image_(BlankImage()) {}
+    : size_(size),
+      ratio_(ValidRatio(ratio)),
+      image_(BlankImage()),
+      pixels_(PixelBuffer::Of(image_)) {}
+
+ImageCanvas::~ImageCanvas() = default;
 
 void ImageCanvas::SetRatio(double ratio) {
     ratio = ValidRatio(ratio);
     if (ratio == ratio_) return;
     ratio_ = ratio;
-    image_ = BlankImage();
-    for (const Step& step : steps_) Apply(step);
+    Replay();
 }
 
 TRect ImageCanvas::ClipRect() const { return {0, 0, size_.width(), size_.height()}; }
 
 void ImageCanvas::FillRect(const TRect& rect) {
+    // Nothing drawn before a fill of the whole canvas shows any more.
     if (Covers(rect, ClipRect())) {
-        // Nothing drawn before shows any more: the picture starts here, at the pen position.
-        steps_.clear();
-        steps_.push_back({Step::Kind::Move, {}, {}, {}, position_});
+        Restart(false);
+    } else {
+        MakeRoom();
     }
-    Record({Step::Kind::Fill, {}, Brush.Color, rect, {}});
+    fills_.push_back({rect, Brush.Color});
+    steps_.push_back({Step::Kind::Fill, static_cast<std::uint32_t>(fills_.size() - 1), {}});
+    FillDevice(fills_.back());
 }
 
 void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { MoveToExact(x, y, {x * 1.0, y * 1.0}); }
@@ -71,75 +79,120 @@ void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { MoveToExact(x, y, {x 
 void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) { LineToExact(x, y, {x * 1.0, y * 1.0}); }
 
 void ImageCanvas::MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exact) {
-    Record({Step::Kind::Move, {}, {}, {}, {x, y, exact}});
+    const Point point{x, y, exact};
+    MakeRoom();
+    steps_.push_back({Step::Kind::Move, 0, point});
+    MoveDevice(point);
 }
 
+// Called for every sample of a curve: the pen is listed and worked out only when it changes.
 void ImageCanvas::LineToExact(std::int32_t x, std::int32_t y, ExactPosition exact) {
-    Record({Step::Kind::Line, Pen, {}, {}, {x, y, exact}});
+    const Point point{x, y, exact};
+    MakeRoom();
+    if (stepPens_.empty() || !(stepPens_.back() == Pen)) stepPens_.push_back(Pen);
+    steps_.push_back({Step::Kind::Line, static_cast<std::uint32_t>(stepPens_.size() - 1), point});
+    Use(Pen);
+    LineDevice(point);
 }
 
-void ImageCanvas::Record(const Step& step) {
-    steps_.push_back(step);
-    Apply(step);
+// Before a step is added: past the most steps kept, the bitmap as it is becomes the base.
+void ImageCanvas::MakeRoom() {
+    if (steps_.size() >= kMostSteps) Restart(true);
 }
 
-void ImageCanvas::Apply(const Step& step) {
-    switch (step.kind) {
-        case Step::Kind::Fill:
-            Fill(step.rect, step.brush);
-            return;
-        case Step::Kind::Move:
-            position_ = step.point;
-            devicePosition_ = ToDevice(step.point);
-            return;
-        case Step::Kind::Line: {
-            const DevicePoint to = ToDevice(step.point);
-            Stroke(devicePosition_, to, step.pen);
-            position_ = step.point;
-            devicePosition_ = to;
-            return;
+// Starts the list of steps afresh at the pen position, keeping the bitmap as it is now as the
+// base of the picture or leaving the blank canvas as its base.
+void ImageCanvas::Restart(bool keepBitmap) {
+    base_ = keepBitmap ? image_ : QImage();
+    steps_.clear();
+    stepPens_.clear();
+    fills_.clear();
+    steps_.push_back({Step::Kind::Move, 0, position_});
+}
+
+void ImageCanvas::Replay() {
+    if (base_.isNull()) {
+        image_ = BlankImage();
+    } else {
+        image_ = base_.scaled(DeviceSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image_.setDevicePixelRatio(ratio_);
+    }
+    pixels_ = PixelBuffer::Of(image_);
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+            case Step::Kind::Fill:
+                FillDevice(fills_[step.index]);
+                break;
+            case Step::Kind::Move:
+                MoveDevice(step.point);
+                break;
+            case Step::Kind::Line:
+                Use(stepPens_[step.index]);
+                LineDevice(step.point);
+                break;
         }
     }
 }
 
-void ImageCanvas::Fill(const TRect& rect, Rgb colour) {
-    if (Covers(rect, ClipRect())) {
-        image_.fill(ToQRgb(colour));
+void ImageCanvas::Use(const TPen& pen) {
+    if (ink_.pen == pen && ink_.ratio == ratio_) return;
+    Mix(pen);
+}
+
+void ImageCanvas::Mix(const TPen& pen) {
+    ink_.pen = pen;
+    ink_.ratio = ratio_;
+    ink_.colour = ToQRgb(PenColor(pen));
+    ink_.dotted = pen.Style == PenStyle::psDot;
+    ink_.thin = pen.Width <= 1;
+    // A dotted thin line stays one device pixel wide: a fine dotted line at any ratio.
+    ink_.width = pen.Width <= 0 ? 0 : ink_.dotted && ink_.thin ? 1 : DeviceWidth(pen.Width);
+    ink_.round = !ink_.thin && !ink_.dotted ? &PenOfWidth(ink_.width) : nullptr;
+}
+
+void ImageCanvas::MoveDevice(const Point& point) {
+    position_ = point;
+    devicePosition_ = ToDevice(point);
+}
+
+void ImageCanvas::LineDevice(const Point& point) {
+    const DevicePoint from = devicePosition_;
+    const DevicePoint to = ToDevice(point);
+    position_ = point;
+    devicePosition_ = to;
+    if (ink_.round) {
+        // Written through the image, which makes its pixels its own should a copy share them.
+        pixels_.bits = image_.bits();
+        ink_.round->Draw(pixels_, from.x, from.y, to.x, to.y, ink_.colour);
+    } else if (!ink_.thin || !DrawLevelLine(image_, from.x, from.y, to.x, to.y, ink_.dotted,
+                                            ink_.colour, std::max(ink_.width, 1))) {
+        StrokeWithPainter(from, to);
+    }
+}
+
+void ImageCanvas::FillDevice(const Fill& fill) {
+    const QRgb colour = ToQRgb(fill.colour);
+    if (Covers(fill.rect, ClipRect())) {
+        image_.fill(colour);
         return;
     }
-    const auto clamped = [](std::int64_t v, int size) {
-        return static_cast<int>(std::clamp<std::int64_t>(v, 0, size));
+    const auto device = [this](std::int32_t v, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(ToDevice(v, v), 0, size));
     };
-    const int left = clamped(ToDevice(rect.Left, rect.Left), image_.width());
-    const int right = clamped(ToDevice(rect.Right, rect.Right), image_.width());
-    const int top = clamped(ToDevice(rect.Top, rect.Top), image_.height());
-    const int bottom = clamped(ToDevice(rect.Bottom, rect.Bottom), image_.height());
+    const int left = device(fill.rect.Left, image_.width());
+    const int right = device(fill.rect.Right, image_.width());
+    const int top = device(fill.rect.Top, image_.height());
+    const int bottom = device(fill.rect.Bottom, image_.height());
+    const PixelBuffer pixels = PixelBuffer::Of(image_);
     for (int y = top; y < bottom; ++y) {
-        QRgb* const line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        std::fill(line + left, line + std::max(left, right), ToQRgb(colour));
+        std::fill(pixels.Row(y) + left, pixels.Row(y) + std::max(left, right), colour);
     }
 }
 
-void ImageCanvas::Stroke(DevicePoint from, DevicePoint to, const TPen& pen) {
-    const QRgb colour = ToQRgb(PenColor(pen));
-    const bool dotted = pen.Style == PenStyle::psDot;
-    if (pen.Width <= 1) {
-        // A dotted thin line stays one device pixel wide: a fine dotted line at any ratio.
-        const int width = dotted ? 1 : DeviceWidth(1);
-        if (DrawLevelLine(image_, from.x, from.y, to.x, to.y, dotted, colour, width)) return;
-    } else if (!dotted) {
-        DrawRoundStroke(image_, from.x, from.y, to.x, to.y, DeviceWidth(pen.Width), colour);
-        return;
-    }
-    StrokeWithPainter(from, to, pen);
-}
-
-void ImageCanvas::StrokeWithPainter(DevicePoint from, DevicePoint to, const TPen& pen) {
-    const bool dotted = pen.Style == PenStyle::psDot;
-    // Width 0 is QPainter's one-pixel pen; a dotted thin line stays one device pixel wide.
-    const int width = pen.Width <= 0 ? 0 : dotted && pen.Width == 1 ? 1 : DeviceWidth(pen.Width);
-    QPen qpen(QColor(ToQRgb(PenColor(pen))), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (dotted) qpen.setDashPattern({1.0, 1.0});
+// With the ink's pen in device pixels: width 0 is QPainter's one-pixel pen.
+void ImageCanvas::StrokeWithPainter(DevicePoint from, DevicePoint to) {
+    QPen qpen(QColor(ink_.colour), ink_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (ink_.dotted) qpen.setDashPattern({1.0, 1.0});
     // At ratio 1 the painter works in device pixels.
     image_.setDevicePixelRatio(1);
     {
@@ -157,6 +210,7 @@ void ImageCanvas::StrokeWithPainter(DevicePoint from, DevicePoint to, const TPen
 }
 
 ImageCanvas::DevicePoint ImageCanvas::ToDevice(const Point& p) const {
+    if (ratio_ == 1) return {p.x, p.y};
     return {ToDevice(p.x, p.exact.x), ToDevice(p.y, p.exact.y)};
 }
 
@@ -173,11 +227,26 @@ int ImageCanvas::DeviceWidth(std::int32_t width) const {
     return static_cast<int>(std::max<long>(1, std::lround(std::min(width * ratio_, kWidest))));
 }
 
-QImage ImageCanvas::BlankImage() const {
+// A picture uses two or three widths at a time; a pen keeps what it has worked out.
+RoundPen& ImageCanvas::PenOfWidth(int width) {
+    constexpr std::size_t kKept = 4;
+    const auto found =
+        std::find_if(pens_.begin(), pens_.end(),
+                     [width](const std::unique_ptr<RoundPen>& p) { return p->Width() == width; });
+    if (found != pens_.end()) return **found;
+    if (pens_.size() == kKept) pens_.erase(pens_.begin());
+    return *pens_.emplace_back(std::make_unique<RoundPen>(width));
+}
+
+QSize ImageCanvas::DeviceSize() const {
     const auto device = [this](int logical) {
         return static_cast<int>(std::ceil(logical * ratio_ - kSizeSlack));
     };
-    QImage image(QSize(device(size_.width()), device(size_.height())), QImage::Format_RGB32);
+    return {device(size_.width()), device(size_.height())};
+}
+
+QImage ImageCanvas::BlankImage() const {
+    QImage image(DeviceSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio_);
     image.fill(Qt::white);
     return image;

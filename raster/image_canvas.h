@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QSize>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "graph/canvas.h"
+#include "raster/round_pen.h"
 
 namespace kinji {
 
@@ -23,12 +25,14 @@ namespace kinji {
 // too: QPainter spends most of a command building the caps of thousands of short segments and
 // dashing long dotted lines. Any other line goes to QPainter.
 //
-// The canvas keeps what was drawn since the last fill of the whole canvas (a few thousand steps
-// at most, as every picture starts with such a fill), so that it can draw the same picture again
-// at another ratio.
+// The canvas keeps the steps drawn since the last fill of the whole canvas, so that it can draw
+// the same picture again at another ratio. Every picture of the program starts with such a fill,
+// so that is a few thousand steps; should a caller draw far more without one, the canvas keeps
+// the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 class ImageCanvas : public Canvas {
   public:
     ImageCanvas(QSize size, double ratio = 1);
+    ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
 
@@ -36,7 +40,7 @@ class ImageCanvas : public Canvas {
     const QImage& Image() const { return image_; }
     double Ratio() const { return ratio_; }
     // Draws the picture again at another ratio: the blank canvas, or the last fill of the whole
-    // canvas, and everything drawn after it.
+    // canvas, and every step after it.
     void SetRatio(double ratio);
 
     TRect ClipRect() const override;
@@ -57,32 +61,58 @@ class ImageCanvas : public Canvas {
         std::int64_t x = 0;
         std::int64_t y = 0;
     };
-    // One drawing operation, with the pen or brush colour it used.
+    // One drawing operation. A line's pen and a fill's rectangle and colour are kept beside the
+    // steps (a pen once for the lines drawn with it in a row).
     struct Step {
         enum class Kind : std::uint8_t { Fill, Move, Line };
         Kind kind = Kind::Move;
-        TPen pen;     // Line
-        Rgb brush;    // Fill
-        TRect rect;   // Fill
-        Point point;  // Move, Line
+        std::uint32_t index = 0;  // Line: in stepPens_; Fill: in fills_
+        Point point;              // Move, Line
+    };
+    struct Fill {
+        TRect rect;
+        Rgb colour;
+    };
+    // What drawing with a pen at the present ratio takes, worked out when either changes.
+    struct Ink {
+        TPen pen;
+        double ratio = 0;  // none yet
+        QRgb colour = 0;
+        bool thin = false;
+        bool dotted = false;
+        int width = 0;              // device pixels
+        RoundPen* round = nullptr;  // for solid wide pens
     };
 
-    void Record(const Step& step);
-    void Apply(const Step& step);
-    void Fill(const TRect& rect, Rgb colour);
-    void Stroke(DevicePoint from, DevicePoint to, const TPen& pen);
-    void StrokeWithPainter(DevicePoint from, DevicePoint to, const TPen& pen);
+    void MakeRoom();
+    void Restart(bool keepBitmap);
+    void Replay();
+    void Use(const TPen& pen);
+    void Mix(const TPen& pen);
+    void MoveDevice(const Point& point);
+    void LineDevice(const Point& point);
+    void FillDevice(const Fill& fill);
+    void StrokeWithPainter(DevicePoint from, DevicePoint to);
     DevicePoint ToDevice(const Point& p) const;
     std::int64_t ToDevice(std::int32_t pixel, double exact) const;
     int DeviceWidth(std::int32_t width) const;
+    RoundPen& PenOfWidth(int width);
+    QSize DeviceSize() const;
     QImage BlankImage() const;
 
     QSize size_;
     double ratio_;
     QImage image_;
+    PixelBuffer pixels_;  // of image_
+    // The bitmap before the first of steps_, when it is not the blank canvas.
+    QImage base_;
     std::vector<Step> steps_;
+    std::vector<TPen> stepPens_;
+    std::vector<Fill> fills_;
     Point position_;
     DevicePoint devicePosition_;
+    Ink ink_;
+    std::vector<std::unique_ptr<RoundPen>> pens_;  // the last few widths used
 };
 
 }  // namespace kinji
