@@ -164,26 +164,35 @@ TEST(ImageCanvasRatio, InkLandsWhereTheRulesSay) {
     }
 }
 
-// At ratio 1 a point lands on the very pixel the frame rounded it to, also halfway between two.
+// At ratio 1 a point lands on the very pixel the frame rounded it to: halfway between two, and
+// also where the frame's wider arithmetic lay just past halfway while the exact position it
+// hands over, a double, lies on it.
 TEST(ImageCanvasRatio, AtRatioOneThePixelIsTheCallers) {
+    struct Point {
+        ExactPosition exact;
+        std::int32_t x, y;
+    };
+    const Point points[] = {
+        {{10.5, 10.5}, 10, 10}, {{11.5, 13.5}, 12, 14}, {{20.5, 12.4999}, 20, 12},
+        {{25.5, 30.5}, 26, 31},  // the frame's values were 25.5 + 2^-60 and 30.5 + 2^-60
+        {{30.0, 30.0}, 30, 30},
+    };
     ImageCanvas exact(QSize(60, 40));
     ImageCanvas pixels(QSize(60, 40));
     for (ImageCanvas* canvas : {&exact, &pixels}) {
         canvas->Pen.Color = clRed;
         canvas->Pen.Width = 3;
     }
-    const Sample samples[] = {
-        {{10.5, 10.5}}, {{11.5, 13.5}}, {{20.5, 12.4999}}, {{21.5000001, 30.5}}, {{30.0, 30.0}}};
-    exact.MoveToExact(samples[0].X(), samples[0].Y(), samples[0].exact);
-    pixels.MoveTo(samples[0].X(), samples[0].Y());
-    for (const Sample& s : samples) {
-        exact.LineToExact(s.X(), s.Y(), s.exact);
-        pixels.LineTo(s.X(), s.Y());
+    exact.MoveToExact(points[0].x, points[0].y, points[0].exact);
+    pixels.MoveTo(points[0].x, points[0].y);
+    for (const Point& p : points) {
+        exact.LineToExact(p.x, p.y, p.exact);
+        pixels.LineTo(p.x, p.y);
     }
     EXPECT_EQ(exact.Image(), pixels.Image());
-    EXPECT_EQ(exact.Image().pixel(10, 10), kRed);   // 10.5 went to 10
-    EXPECT_EQ(exact.Image().pixel(12, 14), kRed);   // 11.5 and 13.5 went to 12 and 14
+    EXPECT_EQ(exact.Image().pixel(10, 10), kRed);
     EXPECT_EQ(exact.Image().pixel(11, 8), kWhite);  // nothing above row 9
+    EXPECT_EQ(exact.Image().pixel(27, 32), kRed);   // 3 wide around (26, 31), not (25, 30)
 }
 
 // The frame of the window's graph area on a canvas at a ratio.
@@ -211,26 +220,20 @@ class ImageCanvasRatioChange : public ::testing::Test {
     }
 };
 
-// A change of ratio shows what drawing at the new ratio from the start would have shown; what a
-// fill of the whole canvas covered plays no part, and the pen position before that fill does.
+// A change of ratio shows what drawing at the new ratio from the start would have shown, and
+// back at the first ratio the first bitmap; what a fill of the whole canvas covered plays no
+// part.
 TEST_F(ImageCanvasRatioChange, DrawsTheSamePictureAsDrawingAtTheNewRatio) {
     ScaledFrame frame(1);
     frame.DrawZahyou();
     frame.canvas.Pen.Width = 3;
     frame.DrawGraph(KansuuValue, 300, -1, 1);  // covered by the next picture's fill
     frame.DrawPress();
-    frame.canvas.MoveTo(100, 100);
-    frame.canvas.FillRect(frame.canvas.ClipRect());
-    frame.canvas.LineTo(700, 300);
     const QImage atOne = frame.canvas.Image().copy();
 
     for (const double ratio : {2.0, 1.5, 1.25, 3.0}) {
         ScaledFrame direct(ratio);
         direct.DrawPress();
-        direct.canvas.MoveTo(100, 100);
-        direct.canvas.FillRect(direct.canvas.ClipRect());
-        direct.canvas.LineTo(700, 300);
-
         frame.canvas.SetRatio(ratio);
         EXPECT_EQ(frame.canvas.Ratio(), ratio);
         EXPECT_EQ(frame.canvas.Image(), direct.canvas.Image()) << ratio;
@@ -238,6 +241,26 @@ TEST_F(ImageCanvasRatioChange, DrawsTheSamePictureAsDrawingAtTheNewRatio) {
     }
     frame.canvas.SetRatio(1);
     EXPECT_EQ(frame.canvas.Image(), atOne);
+}
+
+// A line drawn after a fill of the whole canvas starts where the pen was before the fill, also
+// when it is drawn again at another ratio.
+TEST(ImageCanvasRatio, ALineAfterAFillStartsAtThePenPositionBeforeIt) {
+    const auto draw = [](ImageCanvas& canvas) {
+        canvas.Pen.Color = clBlue;
+        canvas.Pen.Width = 2;
+        canvas.MoveToExact(10, 10, {10.4, 9.7});
+        canvas.FillRect(canvas.ClipRect());
+        canvas.LineTo(70, 30);
+    };
+    ImageCanvas canvas(QSize(80, 40), 1);
+    draw(canvas);
+    EXPECT_EQ(canvas.Image().pixel(10, 10), kBlue);
+    canvas.SetRatio(2);
+    ImageCanvas direct(QSize(80, 40), 2);
+    draw(direct);
+    EXPECT_EQ(canvas.Image(), direct.Image());
+    EXPECT_EQ(canvas.Image().pixel(21, 19), kBlue);
 }
 
 // Far more steps than a picture takes, with no fill of the whole canvas: the canvas keeps the
