@@ -11,7 +11,10 @@ One render is what a plotter built on matplotlib does for a new picture: the fig
 axes stay; the axes are cleared, the samples computed (numpy), the grid, axes and curves plotted
 and the figure drawn into the canvas's buffer. Prints the CPU time (process time) per render in
 microseconds, the median of RUNS batches of RENDERS renders; with --png FILE it saves one render.
+With --serve it reads a number of renders per line from its input and answers each with the CPU
+time per render of that many, so that a caller can interleave its batches with its own.
 Usage: /usr/bin/python3 bench/matplotlib_peer.py [renders] [runs] [--png FILE]
+       /usr/bin/python3 bench/matplotlib_peer.py --serve
 """
 
 import statistics
@@ -98,6 +101,11 @@ def cpu_per_render_us(fig, renders):
     return (time.process_time() - start) / renders * 1e6
 
 
+def serve(fig):
+    for line in sys.stdin:
+        print(f"{cpu_per_render_us(fig, int(line)):.0f}", flush=True)
+
+
 def main():
     args = sys.argv[1:]
     png = None
@@ -105,6 +113,9 @@ def main():
         at = args.index("--png")
         png = args[at + 1]
         del args[at : at + 2]
+    serving = "--serve" in args
+    if serving:
+        args.remove("--serve")
     renders = int(args[0]) if len(args) > 0 else 100
     runs = int(args[1]) if len(args) > 1 else 3
     fig = figure()
@@ -114,6 +125,9 @@ def main():
     render(fig)  # warm up
     if png:
         fig.savefig(png, dpi=DPI)
+    if serving:
+        serve(fig)
+        return
     results = [cpu_per_render_us(fig, renders) for _ in range(runs)]
     print(f"median: {statistics.median(results):.0f} us CPU per render")
 
