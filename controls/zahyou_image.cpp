@@ -7,6 +7,23 @@
 
 namespace kinji {
 
+namespace {
+
+// Copies the bitmap pixel for pixel, with the painter working in device pixels: at a fractional
+// ratio Qt would otherwise take the scaling path, which costs several times a copy.
+void DrawDevicePixels(QPainter& painter, const QImage& image) {
+    const double ratio = image.devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    // The same pixels with ratio 1, not copied.
+    const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        image.format());
+    painter.drawImage(0, 0, pixels);
+    painter.restore();
+}
+
+}  // namespace
+
 ZahyouImage::ZahyouImage(QWidget* parent, QRect geometry) : QWidget(parent) {
     setGeometry(geometry);
     // The paint event covers the whole area itself, so Qt need not clear it first.
@@ -35,19 +52,6 @@ void ZahyouImage::paintEvent(QPaintEvent* event) {
         background -= QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
     }
     for (const QRect& r : background) painter.fillRect(r, palette().color(QPalette::Window));
-}
-
-// Copies the bitmap pixel for pixel, with the painter working in device pixels: at a fractional
-// ratio Qt would otherwise take the scaling path, which costs several times a copy.
-void ZahyouImage::DrawDevicePixels(QPainter& painter, const QImage& image) {
-    const double ratio = image.devicePixelRatio();
-    painter.save();
-    painter.scale(1 / ratio, 1 / ratio);
-    // The same pixels with ratio 1, not copied.
-    const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                        image.format());
-    painter.drawImage(0, 0, pixels);
-    painter.restore();
 }
 
 void ZahyouImage::mouseMoveEvent(QMouseEvent* event) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QImage>
-#include <QPainter>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -33,8 +31,6 @@ class ZahyouImage : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    static void DrawDevicePixels(QPainter& painter, const QImage& image);
-
     std::unique_ptr<ImageCanvas> canvas_;
 };
 

@@ -193,7 +193,7 @@ void ImageCanvas::FillDevice(const Fill& fill) {
 void ImageCanvas::StrokeWithPainter(DevicePoint from, DevicePoint to) {
     QPen qpen(QColor(ink_.colour), ink_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (ink_.dotted) qpen.setDashPattern({1.0, 1.0});
-    // At ratio 1 the painter works in device pixels.
+    // With the bitmap's ratio at 1 for the while, the painter works in device pixels.
     image_.setDevicePixelRatio(1);
     {
         QPainter painter(&image_);

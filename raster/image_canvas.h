@@ -31,7 +31,7 @@ namespace kinji {
 // the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 class ImageCanvas : public Canvas {
   public:
-    ImageCanvas(QSize size, double ratio = 1);
+    explicit ImageCanvas(QSize size, double ratio = 1);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
