@@ -21,7 +21,8 @@ run: build
 	fi
 	./$(BUILD)/kinji
 
-bench: deps
+bench:
+	bash scripts/install-deps --bench
 	cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DKINJI_BENCH=ON
 	cmake --build $(BUILD)-bench -j $(JOBS) --target benches
 	bash bench/run-all $(BUILD)-bench

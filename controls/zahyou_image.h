@@ -9,11 +9,14 @@
 
 namespace kinji {
 
-// The graph area: shows its bitmap at the top-left corner, unscaled. The bitmap is created at
-// the first use of the canvas with the area's size at that moment and keeps that size. While
-// enabled, the area reports pointer moves and button presses; disabled, it ignores the pointer.
-// A QLabel would show a QPixmap converted from the bitmap after every command; the area paints
-// the bitmap as it is.
+// The graph area: shows its bitmap at the top-left corner, one bitmap pixel on one pixel of the
+// screen. The bitmap is created at the first use of the canvas with the area's size at that
+// moment and keeps that size in logical pixels; it is drawn at the area's device pixel ratio,
+// and when that ratio has changed (the window moved to another screen), the area has the
+// canvas draw the same picture again at the new ratio before it shows it. While enabled, the
+// area reports pointer moves and button presses; disabled, it ignores the pointer. A QLabel
+// would show a QPixmap converted from the bitmap after every command; the area copies the
+// bitmap as it is.
 class ZahyouImage : public QWidget {
   public:
     ZahyouImage(QWidget* parent, QRect geometry);

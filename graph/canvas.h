@@ -42,6 +42,12 @@ struct TRect {
     friend constexpr bool operator==(const TRect&, const TRect&) = default;
 };
 
+// Where a point lay before the frame rounded it to a pixel, in pixels (the same units).
+struct ExactPosition {
+    double x = 0;
+    double y = 0;
+};
+
 // The drawing surface of the graph area: a pen and a brush that the drawing code sets before it
 // draws, and the few operations it draws with. The pen position persists between calls.
 class Canvas {
@@ -57,6 +63,16 @@ class Canvas {
     virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
     // Draws with the pen from the pen position to (x, y), which becomes the pen position.
     virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+
+    // MoveTo and LineTo for a point that lay at `exact` before it was rounded to the pixel
+    // (x, y). A canvas finer than a pixel places the point at its exact position; one that is not
+    // draws at the pixel.
+    virtual void MoveToExact(std::int32_t x, std::int32_t y, ExactPosition /*exact*/) {
+        MoveTo(x, y);
+    }
+    virtual void LineToExact(std::int32_t x, std::int32_t y, ExactPosition /*exact*/) {
+        LineTo(x, y);
+    }
 };
 
 }  // namespace kinji

@@ -1,6 +1,7 @@
 #pragma once
 
-// Test support: a canvas that records every operation with the pen and brush it ran with.
+// Test support: a canvas that records every operation with the pen and brush it ran with, and
+// for a point the exact position it was rounded from (the pixel itself when none was given).
 
 #include <cstdint>
 #include <ostream>
@@ -15,8 +16,9 @@ struct CanvasOp {
     std::int32_t x = 0;
     std::int32_t y = 0;
     TPen pen;
-    TRect rect;  // Fill only
-    Rgb brush;   // Fill only
+    TRect rect;           // Fill only
+    Rgb brush;            // Fill only
+    ExactPosition exact;  // Move and Line only
 };
 
 class RecordingCanvas : public Canvas {
@@ -27,13 +29,15 @@ class RecordingCanvas : public Canvas {
 
     TRect ClipRect() const override { return clip_; }
     void FillRect(const TRect& rect) override {
-        ops.push_back({CanvasOp::Fill, 0, 0, Pen, rect, Brush.Color});
+        ops.push_back({CanvasOp::Fill, 0, 0, Pen, rect, Brush.Color, {}});
     }
-    void MoveTo(std::int32_t x, std::int32_t y) override {
-        ops.push_back({CanvasOp::Move, x, y, Pen, {}, {}});
+    void MoveTo(std::int32_t x, std::int32_t y) override { MoveToExact(x, y, {x * 1.0, y * 1.0}); }
+    void LineTo(std::int32_t x, std::int32_t y) override { LineToExact(x, y, {x * 1.0, y * 1.0}); }
+    void MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exact) override {
+        ops.push_back({CanvasOp::Move, x, y, Pen, {}, {}, exact});
     }
-    void LineTo(std::int32_t x, std::int32_t y) override {
-        ops.push_back({CanvasOp::Line, x, y, Pen, {}, {}});
+    void LineToExact(std::int32_t x, std::int32_t y, ExactPosition exact) override {
+        ops.push_back({CanvasOp::Line, x, y, Pen, {}, {}, exact});
     }
 
   private:

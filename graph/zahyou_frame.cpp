@@ -15,21 +15,28 @@ void ZahyouFrame::CalcRange() {
     YMax = CheckedAdd(CheckedDiv(GentenY, Memori), 1);
 }
 
-// The row is computed (and may fail) before the column.
+// The row is rounded (and may fail) before the column. The fields are read before either is
+// rounded: read after the rounding's stores to the stack, each read waited for them when the
+// frame lay on the stack a little above (four times the cost of the whole conversion).
 ZahyouFrame::Pixel ZahyouFrame::ToPixel(double x, double y) const {
-    const std::int32_t row = RoundToPixel(GentenY - static_cast<long double>(Memori) * y);
-    const std::int32_t column = RoundToPixel(static_cast<long double>(Memori) * x + GentenX);
-    return {column, row};
+    const long double memori = Memori;
+    const long double gentenX = GentenX;
+    const long double gentenY = GentenY;
+    const long double exactRow = gentenY - memori * y;
+    const long double exactColumn = memori * x + gentenX;
+    const std::int32_t row = RoundToPixel(exactRow);
+    const std::int32_t column = RoundToPixel(exactColumn);
+    return {column, row, {static_cast<double>(exactColumn), static_cast<double>(exactRow)}};
 }
 
 void ZahyouFrame::MoveToXY(double x, double y) {
     const Pixel p = ToPixel(x, y);
-    ZahyouCanvas().MoveTo(p.column, p.row);
+    ZahyouCanvas().MoveToExact(p.column, p.row, p.exact);
 }
 
 void ZahyouFrame::LineToXY(double x, double y) {
     const Pixel p = ToPixel(x, y);
-    ZahyouCanvas().LineTo(p.column, p.row);
+    ZahyouCanvas().LineToExact(p.column, p.row, p.exact);
 }
 
 void ZahyouFrame::DrawLine(double x1, double y1, double x2, double y2) {

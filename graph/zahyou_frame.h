@@ -40,9 +40,11 @@ class ZahyouFrame {
     virtual std::string MemoriText() const = 0;
 
   private:
+    // A point's pixel and the exact position it was rounded from.
     struct Pixel {
         std::int32_t column;
         std::int32_t row;
+        ExactPosition exact;
     };
     Pixel ToPixel(double x, double y) const;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,55 @@ TEST(MoveToXY, RoundsHalfwayPointsToEven) {
     EXPECT_EQ(frame.canvas.ops[1].y, 232);
     EXPECT_EQ(frame.canvas.ops[2].x, 510);
     EXPECT_EQ(frame.canvas.ops[2].y, 230);
+}
+
+// The canvas gets the pixel and the position it was rounded from, in the same units.
+TEST(MoveToXY, HandsTheCanvasTheExactPositionWithThePixel) {
+    struct Case {
+        std::int32_t memori;
+        double x, y;
+        std::int32_t column, row;
+        double exactColumn, exactRow;
+    };
+    const Case cases[] = {
+        {100, 0.123, -0.0456, 522, 236, 522.3, 235.56},
+        {1, 0.5, 0.5, 510, 230, 510.5, 230.5},
+        {100, -2.0, 1.0, 310, 131, 310.0, 131.0},
+        {3, 1.0 / 3, 2.0 / 3, 511, 229, 511.0, 229.0},
+        {1, 2147483136.75, 0.0, INT_MAX, 231, 2147483646.75, 231.0},
+    };
+    for (const Case& c : cases) {
+        TestFrame frame;
+        frame.Memori = c.memori;
+        frame.MoveToXY(c.x, c.y);
+        frame.LineToXY(c.x, c.y);
+        ASSERT_EQ(frame.canvas.ops.size(), 2u);
+        for (const CanvasOp& op : frame.canvas.ops) {
+            EXPECT_EQ(op.x, c.column) << c.x;
+            EXPECT_EQ(op.y, c.row) << c.y;
+            EXPECT_NEAR(op.exact.x, c.exactColumn, 1e-9 * std::abs(c.exactColumn)) << c.x;
+            EXPECT_NEAR(op.exact.y, c.exactRow, 1e-9 * std::abs(c.exactRow)) << c.y;
+        }
+    }
+}
+
+// A canvas that knows only pixels draws the frame's points at their pixels.
+TEST(MoveToXY, APixelOnlyCanvasGetsThePixels) {
+    struct PixelOnlyCanvas : Canvas {
+        std::vector<std::string> calls;
+        TRect ClipRect() const override { return {0, 0, 1020, 462}; }
+        void FillRect(const TRect&) override {}
+        void MoveTo(std::int32_t x, std::int32_t y) override {
+            calls.push_back("Move " + std::to_string(x) + " " + std::to_string(y));
+        }
+        void LineTo(std::int32_t x, std::int32_t y) override {
+            calls.push_back("Line " + std::to_string(x) + " " + std::to_string(y));
+        }
+    };
+    LayoutFrame<PixelOnlyCanvas> frame;
+    frame.Memori = 100;
+    frame.DrawLine(0.123, -0.0456, 1.5, 0.25);
+    EXPECT_EQ(frame.canvas.calls, (std::vector<std::string>{"Move 522 236", "Line 660 206"}));
 }
 
 TEST(MoveToXY, PixelsUpToTheInt32LimitsAndNoFurther) {

@@ -1,66 +1,255 @@
 #include "raster/image_canvas.h"
 
 #include <QColor>
+#include <QLine>
+#include <QPainter>
 #include <QPen>
-#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "raster/level_line.h"
-#include "raster/round_stroke.h"
 
 namespace kinji {
 
 namespace {
 
-QColor ToQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+// Device positions are kept within this distance: far beyond any bitmap, so a far end stays far.
+constexpr double kFar = 0x1p40;
+// How far a scaled size may exceed a whole number of pixels and still count as that number.
+constexpr double kSizeSlack = 1e-6;
+// The most steps kept (2 MB); a picture of the program takes about 6,000.
+constexpr std::size_t kMostSteps = 1 << 16;
+
+QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
 Rgb PenColor(const TPen& pen) { return pen.Mode == PenMode::pmWhite ? clWhite : pen.Color; }
 
-QPen ToQPen(const TPen& pen) {
-    QPen q(ToQColor(PenColor(pen)), pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (pen.Style == PenStyle::psDot) q.setDashPattern({1.0, 1.0});
-    return q;
+// To the nearest whole number, ties to even, for |v| <= 2^51: adding and removing 1.5 * 2^52
+// leaves no fraction bits, and the addition itself rounds to nearest-even. No libm call.
+double RoundToEven(double v) {
+    constexpr double kShift = 0x1.8p52;
+    return (v + kShift) - kShift;
+}
+
+double ValidRatio(double ratio) { return std::isfinite(ratio) && ratio > 0 ? ratio : 1.0; }
+
+bool Covers(const TRect& r, const TRect& area) {
+    return r.Left <= area.Left && r.Top <= area.Top && r.Right >= area.Right &&
+           r.Bottom >= area.Bottom;
+}
+
+bool FitsInt(std::int64_t v) {
+    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(QSize size) : image_(size, QImage::Format_RGB32) {
-    image_.fill(Qt::white);
-    painter_.begin(&image_);
-    painter_.setPen(ToQPen(painterPen_));
+ImageCanvas::ImageCanvas(QSize size, double ratio)
+    : size_(size),
+      ratio_(ValidRatio(ratio)),
+      image_(BlankImage()),
+      pixels_(PixelBuffer::Of(image_)) {}
+
+ImageCanvas::~ImageCanvas() = default;
+
+void ImageCanvas::SetRatio(double ratio) {
+    ratio = ValidRatio(ratio);
+    if (ratio == ratio_) return;
+    ratio_ = ratio;
+    Replay();
 }
 
-ImageCanvas::~ImageCanvas() { painter_.end(); }
-
-TRect ImageCanvas::ClipRect() const { return {0, 0, image_.width(), image_.height()}; }
+TRect ImageCanvas::ClipRect() const { return {0, 0, size_.width(), size_.height()}; }
 
 void ImageCanvas::FillRect(const TRect& rect) {
-    painter_.fillRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)),
-                      ToQColor(Brush.Color));
-}
-
-void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { position_ = QPoint(x, y); }
-
-void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) {
-    const QPoint to(x, y);
-    if (!DrawDirectly(to)) {
-        if (!(Pen == painterPen_)) {
-            painterPen_ = Pen;
-            painter_.setPen(ToQPen(Pen));
-        }
-        painter_.drawLine(position_, to);
+    // Nothing drawn before a fill of the whole canvas shows any more.
+    if (Covers(rect, ClipRect())) {
+        Restart(false);
+    } else {
+        MakeRoom();
     }
-    position_ = to;
+    fills_.push_back({rect, Brush.Color});
+    steps_.push_back({Step::Kind::Fill, static_cast<std::uint32_t>(fills_.size() - 1), {}});
+    FillDevice(fills_.back());
 }
 
-bool ImageCanvas::DrawDirectly(QPoint to) {
-    const Rgb c = PenColor(Pen);
-    const QRgb colour = qRgb(c.r, c.g, c.b);
-    const bool dotted = Pen.Style == PenStyle::psDot;
-    if (Pen.Width <= 1)
-        return DrawLevelLine(image_, position_.x(), position_.y(), to.x(), to.y(), dotted, colour);
-    if (dotted) return false;
-    DrawRoundStroke(image_, position_.x(), position_.y(), to.x(), to.y(), Pen.Width, colour);
-    return true;
+void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { MoveToExact(x, y, {x * 1.0, y * 1.0}); }
+
+void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) { LineToExact(x, y, {x * 1.0, y * 1.0}); }
+
+void ImageCanvas::MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exact) {
+    const Point point{x, y, exact};
+    MakeRoom();
+    steps_.push_back({Step::Kind::Move, 0, point});
+    MoveDevice(point);
+}
+
+// Called for every sample of a curve: the pen is listed and worked out only when it changes.
+void ImageCanvas::LineToExact(std::int32_t x, std::int32_t y, ExactPosition exact) {
+    const Point point{x, y, exact};
+    MakeRoom();
+    if (stepPens_.empty() || !(stepPens_.back() == Pen)) stepPens_.push_back(Pen);
+    steps_.push_back({Step::Kind::Line, static_cast<std::uint32_t>(stepPens_.size() - 1), point});
+    Use(Pen);
+    LineDevice(point);
+}
+
+// Before a step is added: past the most steps kept, the bitmap as it is becomes the base.
+void ImageCanvas::MakeRoom() {
+    if (steps_.size() >= kMostSteps) Restart(true);
+}
+
+// Starts the list of steps afresh at the pen position, keeping the bitmap as it is now as the
+// base of the picture or leaving the blank canvas as its base.
+void ImageCanvas::Restart(bool keepBitmap) {
+    base_ = keepBitmap ? image_ : QImage();
+    steps_.clear();
+    stepPens_.clear();
+    fills_.clear();
+    steps_.push_back({Step::Kind::Move, 0, position_});
+}
+
+void ImageCanvas::Replay() {
+    if (base_.isNull()) {
+        image_ = BlankImage();
+    } else {
+        image_ = base_.scaled(DeviceSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image_.setDevicePixelRatio(ratio_);
+    }
+    pixels_ = PixelBuffer::Of(image_);
+    for (const Step& step : steps_) {
+        switch (step.kind) {
+            case Step::Kind::Fill:
+                FillDevice(fills_[step.index]);
+                break;
+            case Step::Kind::Move:
+                MoveDevice(step.point);
+                break;
+            case Step::Kind::Line:
+                Use(stepPens_[step.index]);
+                LineDevice(step.point);
+                break;
+        }
+    }
+}
+
+void ImageCanvas::Use(const TPen& pen) {
+    if (ink_.pen == pen && ink_.ratio == ratio_) return;
+    Mix(pen);
+}
+
+void ImageCanvas::Mix(const TPen& pen) {
+    ink_.pen = pen;
+    ink_.ratio = ratio_;
+    ink_.colour = ToQRgb(PenColor(pen));
+    ink_.dotted = pen.Style == PenStyle::psDot;
+    ink_.thin = pen.Width <= 1;
+    // A dotted thin line stays one device pixel wide: a fine dotted line at any ratio.
+    ink_.width = pen.Width <= 0 ? 0 : ink_.dotted && ink_.thin ? 1 : DeviceWidth(pen.Width);
+    ink_.round = !ink_.thin && !ink_.dotted ? &PenOfWidth(ink_.width) : nullptr;
+}
+
+void ImageCanvas::MoveDevice(const Point& point) {
+    position_ = point;
+    devicePosition_ = ToDevice(point);
+}
+
+void ImageCanvas::LineDevice(const Point& point) {
+    const DevicePoint from = devicePosition_;
+    const DevicePoint to = ToDevice(point);
+    position_ = point;
+    devicePosition_ = to;
+    if (ink_.round) {
+        // Written through the image, which makes its pixels its own should a copy share them.
+        pixels_.bits = image_.bits();
+        ink_.round->Draw(pixels_, from.x, from.y, to.x, to.y, ink_.colour);
+    } else if (!ink_.thin || !DrawLevelLine(image_, from.x, from.y, to.x, to.y, ink_.dotted,
+                                            ink_.colour, std::max(ink_.width, 1))) {
+        StrokeWithPainter(from, to);
+    }
+}
+
+void ImageCanvas::FillDevice(const Fill& fill) {
+    const QRgb colour = ToQRgb(fill.colour);
+    if (Covers(fill.rect, ClipRect())) {
+        image_.fill(colour);
+        return;
+    }
+    const auto device = [this](std::int32_t v, int size) {
+        return static_cast<int>(std::clamp<std::int64_t>(ToDevice(v, v), 0, size));
+    };
+    const int left = device(fill.rect.Left, image_.width());
+    const int right = device(fill.rect.Right, image_.width());
+    const int top = device(fill.rect.Top, image_.height());
+    const int bottom = device(fill.rect.Bottom, image_.height());
+    const PixelBuffer pixels = PixelBuffer::Of(image_);
+    for (int y = top; y < bottom; ++y) {
+        std::fill(pixels.Row(y) + left, pixels.Row(y) + std::max(left, right), colour);
+    }
+}
+
+// With the ink's pen in device pixels: width 0 is QPainter's one-pixel pen.
+void ImageCanvas::StrokeWithPainter(DevicePoint from, DevicePoint to) {
+    QPen qpen(QColor(ink_.colour), ink_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (ink_.dotted) qpen.setDashPattern({1.0, 1.0});
+    // With the bitmap's ratio at 1 for the while, the painter works in device pixels.
+    image_.setDevicePixelRatio(1);
+    {
+        QPainter painter(&image_);
+        painter.setPen(qpen);
+        if (FitsInt(from.x) && FitsInt(from.y) && FitsInt(to.x) && FitsInt(to.y)) {
+            painter.drawLine(QLine(static_cast<int>(from.x), static_cast<int>(from.y),
+                                   static_cast<int>(to.x), static_cast<int>(to.y)));
+        } else {
+            painter.drawLine(QLineF(static_cast<double>(from.x), static_cast<double>(from.y),
+                                    static_cast<double>(to.x), static_cast<double>(to.y)));
+        }
+    }
+    image_.setDevicePixelRatio(ratio_);
+}
+
+ImageCanvas::DevicePoint ImageCanvas::ToDevice(const Point& p) const {
+    if (ratio_ == 1) return {p.x, p.y};
+    return {ToDevice(p.x, p.exact.x), ToDevice(p.y, p.exact.y)};
+}
+
+// At ratio 1 the device pixel is the caller's pixel, rounded as the caller rounded it.
+std::int64_t ImageCanvas::ToDevice(std::int32_t pixel, double exact) const {
+    if (ratio_ == 1) return pixel;
+    const double scaled = std::isnan(exact) ? pixel * ratio_ : exact * ratio_;
+    return static_cast<std::int64_t>(RoundToEven(std::clamp(scaled, -kFar, kFar)));
+}
+
+int ImageCanvas::DeviceWidth(std::int32_t width) const {
+    if (ratio_ == 1) return width;
+    constexpr double kWidest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::max<long>(1, std::lround(std::min(width * ratio_, kWidest))));
+}
+
+// A picture uses two or three widths at a time; a pen keeps what it has worked out.
+RoundPen& ImageCanvas::PenOfWidth(int width) {
+    constexpr std::size_t kKept = 4;
+    const auto found =
+        std::find_if(pens_.begin(), pens_.end(),
+                     [width](const std::unique_ptr<RoundPen>& p) { return p->Width() == width; });
+    if (found != pens_.end()) return **found;
+    if (pens_.size() == kKept) pens_.erase(pens_.begin());
+    return *pens_.emplace_back(std::make_unique<RoundPen>(width));
+}
+
+QSize ImageCanvas::DeviceSize() const {
+    const auto device = [this](int logical) {
+        return static_cast<int>(std::ceil(logical * ratio_ - kSizeSlack));
+    };
+    return {device(size_.width()), device(size_.height())};
+}
+
+QImage ImageCanvas::BlankImage() const {
+    QImage image(DeviceSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio_);
+    image.fill(Qt::white);
+    return image;
 }
 
 }  // namespace kinji

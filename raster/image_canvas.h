@@ -1,41 +1,118 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
-#include <QPoint>
 #include <QSize>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "graph/canvas.h"
+#include "raster/round_pen.h"
 
 namespace kinji {
 
-// The canvas of the graph area: a persistent bitmap of a fixed size. Solid wide strokes (the
-// curves) are drawn directly with round caps, so that a curve of separate strokes looks
-// continuous, and level or upright thin lines (grid and axes) are drawn directly too: QPainter
-// spends most of a command building the caps of thousands of short segments and dashing long
-// dotted lines. Fills and any other line go to QPainter.
+// The canvas of the graph area: a persistent bitmap of a fixed size in logical pixels, held in
+// device pixels at a device pixel ratio (1 on an unscaled screen, 2 at 200 %, 1.5 at 150 %).
+//
+// Callers draw in logical pixels; ink lands on device pixels. A point lands on the device pixel
+// nearest to its exact position times the ratio (rounding ties to even), so at ratio 1 on the
+// very pixel the caller gave. A pen `w` pixels wide is about w times the ratio device pixels wide,
+// except that a dotted one-pixel line stays one device pixel wide with every second device pixel
+// set. A fill covers the device pixels nearest to its corners.
+//
+// Solid wide strokes (the curves) are drawn directly with round caps, so that a curve of separate
+// strokes looks continuous, and level or upright thin lines (grid and axes) are drawn directly
+// too: QPainter spends most of a command building the caps of thousands of short segments and
+// dashing long dotted lines. Any other line goes to QPainter.
+//
+// The canvas keeps the steps drawn since the last fill of the whole canvas, so that it can draw
+// the same picture again at another ratio. Every picture of the program starts with such a fill,
+// so that is a few thousand steps; should a caller draw far more without one, the canvas keeps
+// the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 class ImageCanvas : public Canvas {
   public:
-    explicit ImageCanvas(QSize size);
+    explicit ImageCanvas(QSize size, double ratio = 1);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
 
+    // The bitmap in device pixels, with its device pixel ratio set.
     const QImage& Image() const { return image_; }
+    double Ratio() const { return ratio_; }
+    // Draws the picture again at another ratio: the blank canvas, or the last fill of the whole
+    // canvas, and every step after it.
+    void SetRatio(double ratio);
 
     TRect ClipRect() const override;
     void FillRect(const TRect& rect) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
+    void MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exact) override;
+    void LineToExact(std::int32_t x, std::int32_t y, ExactPosition exact) override;
 
   private:
-    // Draws the stroke to `to` without QPainter where the canvas can; false where it cannot.
-    bool DrawDirectly(QPoint to);
+    // A point as the caller gave it.
+    struct Point {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        ExactPosition exact;
+    };
+    struct DevicePoint {
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+    };
+    // One drawing operation. A line's pen and a fill's rectangle and colour are kept beside the
+    // steps (a pen once for the lines drawn with it in a row).
+    struct Step {
+        enum class Kind : std::uint8_t { Fill, Move, Line };
+        Kind kind = Kind::Move;
+        std::uint32_t index = 0;  // Line: in stepPens_; Fill: in fills_
+        Point point;              // Move, Line
+    };
+    struct Fill {
+        TRect rect;
+        Rgb colour;
+    };
+    // What drawing with a pen at the present ratio takes, worked out when either changes.
+    struct Ink {
+        TPen pen;
+        double ratio = 0;  // none yet
+        QRgb colour = 0;
+        bool thin = false;
+        bool dotted = false;
+        int width = 0;              // device pixels
+        RoundPen* round = nullptr;  // for solid wide pens
+    };
 
+    void MakeRoom();
+    void Restart(bool keepBitmap);
+    void Replay();
+    void Use(const TPen& pen);
+    void Mix(const TPen& pen);
+    void MoveDevice(const Point& point);
+    void LineDevice(const Point& point);
+    void FillDevice(const Fill& fill);
+    void StrokeWithPainter(DevicePoint from, DevicePoint to);
+    DevicePoint ToDevice(const Point& p) const;
+    std::int64_t ToDevice(std::int32_t pixel, double exact) const;
+    int DeviceWidth(std::int32_t width) const;
+    RoundPen& PenOfWidth(int width);
+    QSize DeviceSize() const;
+    QImage BlankImage() const;
+
+    QSize size_;
+    double ratio_;
     QImage image_;
-    QPainter painter_;
-    QPoint position_;
-    TPen painterPen_;
+    PixelBuffer pixels_;  // of image_
+    // The bitmap before the first of steps_, when it is not the blank canvas.
+    QImage base_;
+    std::vector<Step> steps_;
+    std::vector<TPen> stepPens_;
+    std::vector<Fill> fills_;
+    Point position_;
+    DevicePoint devicePosition_;
+    Ink ink_;
+    std::vector<std::unique_ptr<RoundPen>> pens_;  // the last few widths used
 };
 
 }  // namespace kinji

@@ -23,20 +23,28 @@ void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted,
 
 }  // namespace
 
-bool DrawLevelLine(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                   std::int32_t y1, bool dotted, QRgb colour) {
+bool DrawLevelLine(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1, bool dotted, QRgb colour, int width) {
     if (x0 != x1 && y0 != y1) return false;
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
+    const std::int64_t before = std::max(width, 1) / 2;
+    const std::int64_t thickness = std::max(width, 1);
     if (y0 == y1) {
-        if (y0 < 0 || y0 >= image.height()) return true;
-        auto* line = reinterpret_cast<QRgb*>(bits + y0 * stride);
-        DrawRun(x0, x1, image.width(), dotted, colour, [line](int x) { return line + x; });
+        const std::int64_t first = std::max<std::int64_t>(y0 - before, 0);
+        const std::int64_t last = std::min<std::int64_t>(y0 - before + thickness, image.height());
+        for (std::int64_t y = first; y < last; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            DrawRun(x0, x1, image.width(), dotted, colour, [line](int x) { return line + x; });
+        }
     } else {
-        if (x0 < 0 || x0 >= image.width()) return true;
-        DrawRun(y0, y1, image.height(), dotted, colour, [bits, stride, x0](int y) {
-            return reinterpret_cast<QRgb*>(bits + y * stride) + x0;
-        });
+        const std::int64_t first = std::max<std::int64_t>(x0 - before, 0);
+        const std::int64_t last = std::min<std::int64_t>(x0 - before + thickness, image.width());
+        for (std::int64_t x = first; x < last; ++x) {
+            DrawRun(y0, y1, image.height(), dotted, colour, [bits, stride, x](int y) {
+                return reinterpret_cast<QRgb*>(bits + y * stride) + x;
+            });
+        }
     }
     return true;
 }

@@ -5,11 +5,14 @@
 
 namespace kinji {
 
-// Draws a one-pixel line from (x0, y0) to (x1, y1), both ends included, into an RGB32 image,
-// clipped to it, when the line is level or upright (as grid lines and axes are); returns false,
-// drawing nothing, for any other line. A dotted line paints every second pixel counted from
-// (x0, y0). Ends may lie anywhere in the 32-bit range: only pixels inside the image are visited.
-bool DrawLevelLine(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                   std::int32_t y1, bool dotted, QRgb colour);
+// Draws a line `width` pixels thick from (x0, y0) to (x1, y1), both ends included, into an RGB32
+// image, clipped to it, when the line is level or upright (as grid lines and axes are); returns
+// false, drawing nothing, for any other line. Across the line it covers the pixels from
+// width / 2 (rounded down) before the line's own to width - 1 after that one, as a round stroke
+// of the same width does: centred on the line's pixels for odd widths, on their top-left
+// corners for even ones. A dotted line paints every second pixel counted from (x0, y0). Ends may
+// lie anywhere in the range of +-2^40: only pixels inside the image are visited.
+bool DrawLevelLine(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1, bool dotted, QRgb colour, int width = 1);
 
 }  // namespace kinji

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "raster/round_stroke.h"
 #include "raster/test_colours.h"
 
 namespace kinji {
@@ -49,6 +50,44 @@ TEST(DrawLevelLine, OutsideOrSlantedDrawsNothing) {
     EXPECT_TRUE(DrawLevelLine(image, 40, 3, 35, 3, false, kBlack));
     EXPECT_FALSE(DrawLevelLine(image, 0, 0, 5, 5, false, kBlack));
     EXPECT_EQ(image, Blank());
+}
+
+// A wide level or upright line covers, across itself, the rows (or columns) that a round stroke of
+// the same width covers in its middle, and along itself exactly its ends and what lies between.
+TEST(DrawLevelLine, WideLinesLieAcrossAsRoundStrokesOfTheirWidth) {
+    for (const int width : {1, 2, 3, 4, 5, 6}) {
+        for (const bool upright : {false, true}) {
+            const auto at = [upright](int along, int across) {
+                return upright ? QPoint(across, along) : QPoint(along, across);
+            };
+            QImage line(30, 30, QImage::Format_RGB32);
+            line.fill(kWhite);
+            QImage stroke = line;
+            const QPoint a = at(4, 9);
+            const QPoint b = at(24, 9);
+            ASSERT_TRUE(DrawLevelLine(line, a.x(), a.y(), b.x(), b.y(), false, kBlack, width));
+            DrawRoundStroke(stroke, a.x(), a.y(), b.x(), b.y(), width, kBlack);
+            for (int along = 0; along < 30; ++along) {
+                for (int across = 0; across < 30; ++across) {
+                    const bool expected =
+                        along >= 4 && along <= 24 && stroke.pixel(at(14, across)) == kBlack;
+                    ASSERT_EQ(line.pixel(at(along, across)) == kBlack, expected)
+                        << width << (upright ? " upright " : " level ") << along << "," << across;
+                }
+            }
+        }
+    }
+}
+
+TEST(DrawLevelLine, WideDottedLinesDotEveryRowAlike) {
+    QImage image = Blank();
+    ASSERT_TRUE(DrawLevelLine(image, 2, 10, 27, 10, true, kBlack, 3));
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const bool expected = y >= 9 && y <= 11 && x >= 2 && x <= 27 && x % 2 == 0;
+            EXPECT_EQ(image.pixel(x, y) == kBlack, expected) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

@@ -93,31 +93,30 @@ class Capsule {
     double length_, halfBand_, lengthSquared_, inverseLengthSquared_;
 };
 
-QRgb* Row(uchar* bits, qsizetype stride, int row) {
-    return reinterpret_cast<QRgb*>(bits + row * stride);
-}
-
 // A short stroke covers a few dozen pixels: testing each is cheaper than solving each row.
 constexpr double kSmallBox = 64;
 
 }  // namespace
 
-void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                     std::int32_t y1, int width, QRgb colour) {
+void DrawRoundStroke(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, QRgb colour) {
+    DrawRoundStroke(PixelBuffer::Of(image), x0, y0, x1, y1, width, colour);
+}
+
+void DrawRoundStroke(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, QRgb colour) {
     const double offset = width % 2 == 1 ? 0.5 : 0.0;
     const Capsule capsule(x0 + offset, y0 + offset, x1 + offset, y1 + offset, width / 2.0);
     // The rows and columns the stroke can reach, clipped to the image.
     const double top = std::max(capsule.Top(), 0.0);
-    const double bottom = std::min(capsule.Bottom(), static_cast<double>(image.height()));
+    const double bottom = std::min(capsule.Bottom(), static_cast<double>(pixels.height));
     const double left = std::max(capsule.Left(), 0.0);
-    const double right = std::min(capsule.Right(), static_cast<double>(image.width()));
+    const double right = std::min(capsule.Right(), static_cast<double>(pixels.width));
     if (top >= bottom || left >= right) return;
 
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     const bool small = (right - left + 1) * (bottom - top + 1) <= kSmallBox;
     for (int row = static_cast<int>(top); row < bottom; ++row) {
-        QRgb* const line = Row(bits, stride, row);
+        QRgb* const line = pixels.Row(row);
         if (small) {
             for (int column = static_cast<int>(left); column < right; ++column) {
                 if (capsule.Covers(column + 0.5, row + 0.5)) line[column] = colour;
@@ -127,7 +126,8 @@ void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32
         // Columns whose centres lie strictly inside the row's span.
         const Span span = capsule.Row(row + 0.5);
         const double first = std::max(std::floor(span.lo - 0.5) + 1, 0.0);
-        const double last = std::min(std::ceil(span.hi - 0.5) - 1, image.width() - 1.0);
+        const double last =
+            std::min(std::ceil(span.hi - 0.5) - 1, static_cast<double>(pixels.width - 1));
         if (first <= last) {
             std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, colour);
         }

@@ -3,14 +3,18 @@
 #include <QImage>
 #include <cstdint>
 
+#include "raster/pixel_buffer.h"
+
 namespace kinji {
 
 // Draws a stroke of the given width with round caps from (x0, y0) to (x1, y1) into an RGB32
 // image, clipped to it. A pixel is painted when its centre lies closer than width / 2 to the
 // segment; the segment runs through pixel centres for odd widths and pixel corners for even
 // ones, so that a level stroke is exactly `width` pixels thick. Ends may lie anywhere in the
-// 32-bit range: only the rows inside the image are visited.
-void DrawRoundStroke(QImage& image, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-                     std::int32_t y1, int width, QRgb colour);
+// range of +-2^40: only the rows inside the image are visited.
+void DrawRoundStroke(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, QRgb colour);
+void DrawRoundStroke(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, QRgb colour);
 
 }  // namespace kinji
