@@ -12,6 +12,7 @@
 
 #include "graph/test_frame.h"
 #include "raster/image_canvas.h"
+#include "raster/stroke_reference.h"
 #include "raster/test_colours.h"
 #include "series/series.h"
 
@@ -19,20 +20,6 @@ namespace kinji {
 namespace {
 
 constexpr double kRatios[] = {1, 1.25, 1.5, 2, 3};
-
-// Whether the centre of pixel (px, py) lies closer than width / 2 to the segment a-b.
-bool Covered(int px, int py, double ax, double ay, double bx, double by, int width) {
-    const double cx = px + 0.5;
-    const double cy = py + 0.5;
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 == 0 ? 0 : std::clamp(((cx - ax) * dx + (cy - ay) * dy) / l2, 0.0, 1.0);
-    const double ex = cx - (ax + t * dx);
-    const double ey = cy - (ay + t * dy);
-    const double r = width / 2.0;
-    return ex * ex + ey * ey < r * r;
-}
 
 // The picture a canvas of this logical size should hold at this ratio, worked out pixel by pixel
 // from the rules: a point lands on the device pixel nearest to its exact position times the

@@ -8,24 +8,11 @@
 #include <random>
 
 #include "raster/round_pen.h"
+#include "raster/stroke_reference.h"
 #include "raster/test_colours.h"
 
 namespace kinji {
 namespace {
-
-// The definition, pixel by pixel: the centre closer than width / 2 to the segment.
-bool Covered(int px, int py, double ax, double ay, double bx, double by, int width) {
-    const double cx = px + 0.5;
-    const double cy = py + 0.5;
-    const double dx = bx - ax;
-    const double dy = by - ay;
-    const double l2 = dx * dx + dy * dy;
-    const double t = l2 == 0 ? 0 : std::clamp(((cx - ax) * dx + (cy - ay) * dy) / l2, 0.0, 1.0);
-    const double ex = cx - (ax + t * dx);
-    const double ey = cy - (ay + t * dy);
-    const double r = width / 2.0;
-    return ex * ex + ey * ey < r * r;
-}
 
 TEST(DrawRoundStroke, PaintsExactlyThePixelsCloseToTheSegment) {
     std::mt19937 random(7);
