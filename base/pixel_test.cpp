@@ -29,6 +29,10 @@ TEST(RoundToPixel, NearestWithTiesToEven) {
         {-7.7L, -8},
         {2147483647.4L, 2147483647},
         {-2147483648.5L, -2147483648},
+        {-2147483647.5L, -2147483648},
+        {-2147483646.5L, -2147483646},
+        {2147483646.5L, 2147483646},
+        {-1.0L, -1},
         {1e-4000L, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(RoundToPixel(c.in), c.out) << static_cast<double>(c.in);

@@ -33,7 +33,7 @@ void DrawPressPicture(BenchFrame& frame) {
     frame.DrawGraph(KansuuValue, 3000, frame.XMin, frame.XMax);
     frame.canvas.Pen.Color = clRed;
     frame.canvas.Pen.Width = 2;
-    frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax);
+    frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
 }
 
 // The press's picture on the canvas alone, at a ratio of range(0) / 100.
@@ -182,7 +182,7 @@ void DrawGraphKinji50(benchmark::State& state) {
     frame.canvas.Pen.Color = clRed;
     frame.canvas.Pen.Width = 2;
     for (auto _ : state) {
-        frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax);
+        frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
         benchmark::DoNotOptimize(frame.canvas.Image().constBits());
     }
 }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "series/series.h"
 
 namespace kinji {
@@ -21,6 +23,21 @@ void Sample(benchmark::State& state) {
 }
 
 void KinjiValueAt50(benchmark::State& state) { Sample<KinjiValue>(state); }
+
+// The plotter's 3000 samples of the partial sum, taken many at a time as the window takes them;
+// compare with 3000 times KinjiValueAt50.
+void KinjiValuesAt50(benchmark::State& state) {
+    MakeKeisuu();
+    KansuuNo = static_cast<std::uint8_t>(state.range(0));
+    Kousuu = KousuuMax;
+    std::vector<double> xs;
+    for (int k = 0; k <= 3000; ++k) xs.push_back(-6.0 + 12.0 * k / 3000);
+    std::vector<double> ys(xs.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(KinjiValues(xs, ys));
+        benchmark::ClobberMemory();
+    }
+}
 void KansuuValueSample(benchmark::State& state) { Sample<KansuuValue>(state); }
 
 // The floor of one partial sum: the latency of 51 dependent extended multiply-adds kept in a
@@ -39,6 +56,7 @@ void DependentMulAdd51(benchmark::State& state) {
 }
 
 BENCHMARK(KinjiValueAt50)->DenseRange(1, 8);
+BENCHMARK(KinjiValuesAt50)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DependentMulAdd51);
 BENCHMARK(KansuuValueSample)->DenseRange(1, 8);
 

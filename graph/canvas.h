@@ -46,6 +46,7 @@ struct TRect {
 struct ExactPosition {
     double x = 0;
     double y = 0;
+    friend constexpr bool operator==(ExactPosition, ExactPosition) = default;
 };
 
 // The drawing surface of the graph area: a pen and a brush that the drawing code sets before it

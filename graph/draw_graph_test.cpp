@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "base/expect_failure.h"
@@ -14,6 +16,19 @@ namespace {
 // Samples at x = 0, 1, 2, ... read their values from this table.
 std::vector<double> gValues;
 double TableValue(double x) { return gValues.at(static_cast<std::size_t>(x)); }
+
+// The table, except that the value fails at x = 70.
+double TableValueFailingAt70(double x) {
+    if (x == 70.0) Fail(MsgFloatOverflow);
+    return TableValue(x);
+}
+
+// The table's values, at most three at a time and none from x = 70 on.
+std::size_t TableValues(std::span<const double> xs, std::span<double> ys) {
+    std::size_t k = 0;
+    for (; k < 3 && k < xs.size() && xs[k] < 70.0; ++k) ys[k] = TableValue(xs[k]);
+    return k;
+}
 
 class DrawGraphTest : public ::testing::Test {
   protected:
@@ -110,6 +125,41 @@ TEST_F(DrawGraphTest, FrozenPartialSumFailsAtTheFirstSample) {
     EXPECT_TRUE(FailsWith([&] { frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax); },
                           MsgRangeError));
     EXPECT_TRUE(frame.canvas.ops.empty());
+}
+
+// Values taken many at a time draw what the values one at a time draw, however few the source
+// gives at once; where a value fails, the pen has drawn every sample before it.
+TEST_F(DrawGraphTest, ManyValuesAtOnceDrawWhatOneAtATimeDraws) {
+    gValues.clear();
+    for (int k = 0; k <= 150; ++k) gValues.push_back(k % 7 == 0 ? 9.0 : std::sin(k) * 5.0);
+    const auto opsOf = [&](auto draw) {
+        frame.canvas.ops.clear();
+        const bool failed = FailsWith(draw, MsgFloatOverflow);
+        return std::pair(failed, frame.canvas.ops);
+    };
+    const auto one = opsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); });
+    EXPECT_FALSE(one.first);
+    EXPECT_EQ(one.second.size(), 151u);
+    EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, TableValues, 150, 0.0, 150.0); }), one);
+
+    const auto failing = opsOf([&] { frame.DrawGraph(TableValueFailingAt70, 150, 0.0, 150.0); });
+    EXPECT_TRUE(failing.first);
+    EXPECT_EQ(failing.second.size(), 70u);
+    EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValueFailingAt70, TableValues, 150, 0.0, 150.0); }),
+              failing);
+}
+
+TEST_F(DrawGraphTest, PartialSumsManyAtOnceDrawWhatOneAtATimeDraws) {
+    Kousuu = KousuuMax;
+    for (int no = 1; no <= KansuuCount; ++no) {
+        KansuuNo = static_cast<std::uint8_t>(no);
+        frame.canvas.ops.clear();
+        frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax);
+        const std::vector<CanvasOp> one = frame.canvas.ops;
+        frame.canvas.ops.clear();
+        frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
+        EXPECT_EQ(frame.canvas.ops, one) << no;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct CanvasOp {
     TRect rect;           // Fill only
     Rgb brush;            // Fill only
     ExactPosition exact;  // Move and Line only
+    friend bool operator==(const CanvasOp&, const CanvasOp&) = default;
 };
 
 class RecordingCanvas : public Canvas {

@@ -1,5 +1,8 @@
 #include "graph/zahyou_frame.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/checked.h"
 #include "base/pixel.h"
 #include "base/str_to_int.h"
@@ -69,8 +72,9 @@ void ZahyouFrame::DrawZahyou() {
 
 // Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
 // the visible rows is joined to the one before; any other lifts the pen, so poles and
-// sentinels leave gaps instead of long strokes.
-void ZahyouFrame::DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
+// sentinels leave gaps instead of long strokes. With `many`, the samples' values are taken a
+// block at a time; the pen still moves sample by sample, so a failure leaves what it did before.
+void ZahyouFrame::DrawGraph(RealFunc f, RealsFunc many, std::int32_t count, double a, double b) {
     double x = a;
     MoveToXY(x, f(x));
     if (count <= 0) return;
@@ -78,14 +82,36 @@ void ZahyouFrame::DrawGraph(RealFunc f, std::int32_t count, double a, double b) 
     const double step = static_cast<double>((static_cast<long double>(b) - a) / count);
     const std::int32_t low = CheckedMul(2, YMin);
     const std::int32_t high = CheckedMul(2, YMax);
-    for (std::int32_t k = 0; k < count; ++k) {
-        x = static_cast<double>(static_cast<long double>(x) + step);
-        const double y = f(x);
-        if (low < y && y < high) {
-            LineToXY(x, y);
-        } else {
-            MoveToXY(x, y);
+    constexpr std::int64_t kBlock = 64;
+    std::array<double, kBlock> xs{};
+    std::array<double, kBlock> ys{};
+    for (std::int64_t k = 0; k < count; k += kBlock) {
+        const auto n = static_cast<std::size_t>(std::min(kBlock, count - k));
+        for (std::size_t j = 0; j < n; ++j) {
+            x = static_cast<double>(static_cast<long double>(x) + step);
+            xs[j] = x;
         }
+        std::size_t j = 0;
+        while (j < n) {
+            const std::size_t done =
+                many ? many(std::span(xs).first(n).subspan(j), std::span(ys).first(n).subspan(j))
+                     : 0;
+            for (const std::size_t end = std::min(j + done, n); j < end; ++j) {
+                PlotSample(xs[j], ys[j], low, high);
+            }
+            if (j < n) {
+                PlotSample(xs[j], f(xs[j]), low, high);
+                ++j;
+            }
+        }
+    }
+}
+
+void ZahyouFrame::PlotSample(double x, double y, double low, double high) {
+    if (low < y && y < high) {
+        LineToXY(x, y);
+    } else {
+        MoveToXY(x, y);
     }
 }
 

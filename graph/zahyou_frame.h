@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "graph/canvas.h"
@@ -9,6 +11,10 @@ namespace kinji {
 
 // A curve source: the value at x of the curve that DrawGraph plots.
 using RealFunc = double (*)(double);
+// A curve source that evaluates many points at once, where that is quicker: it writes the values
+// at xs to ys in order and returns how many it wrote. It may stop early, before a point at which
+// the value fails; DrawGraph then takes that point's value from the curve's RealFunc.
+using RealsFunc = std::size_t (*)(std::span<const double> xs, std::span<double> ys);
 
 // The coordinate frame of the graph area: origin, grid unit and visible grid range; it maps
 // world points (units, y up) to pixels (y down), draws the grid and plots curves.
@@ -28,7 +34,10 @@ class ZahyouFrame {
     void LineToXY(double x, double y);
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawZahyou();
-    void DrawGraph(RealFunc f, std::int32_t count, double a, double b);
+    void DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
+        DrawGraph(f, nullptr, count, a, b);
+    }
+    void DrawGraph(RealFunc f, RealsFunc many, std::int32_t count, double a, double b);
 
   protected:
     ZahyouFrame() = default;
@@ -47,6 +56,7 @@ class ZahyouFrame {
         ExactPosition exact;
     };
     Pixel ToPixel(double x, double y) const;
+    void PlotSample(double x, double y, double low, double high);
 };
 
 }  // namespace kinji

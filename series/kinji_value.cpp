@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/checked.h"
@@ -10,12 +12,38 @@ namespace {
 
 constexpr double kFreeze = 1000.0;
 
-// Horner's scheme in x (functions 1 to 4) or in x * x (5 to 8). The running value is rounded to
-// double after every step and frozen once its magnitude reaches 1000.
+const double* KeisuuOfKansuu() { return Keisuu.data() + (KansuuNo - 1) * KeisuuColumns; }
+
+// Functions 1 to 4 are summed in powers of x, 5 to 8 in powers of x * x.
+long double HornerArgument(long double x) { return InPowersOfX(KansuuNo) ? x : x * x; }
+
+// The partial sum from Horner's value r at x; an infinity or NaN where it fails.
+long double Finish(double r, long double x) { return HasLeadingX(KansuuNo) ? r * x : r; }
+
+// Horner's scheme in t. The running value is rounded to double after every step and frozen once
+// its magnitude reaches 1000.
 double Horner(const double* c, int n, long double t) {
     double r = 0.0;
     for (int i = n; i >= 0 && std::fabs(r) < kFreeze; --i) {
         r = static_cast<double>(r * t + c[i]);
+    }
+    return r;
+}
+
+// Horner for several arguments at once, each exactly as above. Every step waits for the
+// rounding of the one before through memory; interleaving independent sums hides that wait.
+template <std::size_t N>
+std::array<double, N> HornerEach(const double* c, int n, const std::array<long double, N>& t) {
+    std::array<double, N> r{};
+    for (int i = n; i >= 0; --i) {
+        bool running = false;
+        for (std::size_t j = 0; j < N; ++j) {
+            if (std::fabs(r[j]) < kFreeze) {
+                r[j] = static_cast<double>(r[j] * t[j] + c[i]);
+                running = true;
+            }
+        }
+        if (!running) break;
     }
     return r;
 }
@@ -25,12 +53,30 @@ double Horner(const double* c, int n, long double t) {
 double KinjiValue(double x) {
     if (KansuuNo < 1 || KansuuNo > KansuuCount) return 0.0;
     if (Kousuu > KousuuMax) FailRange();
-    const double* c = Keisuu.data() + (KansuuNo - 1) * KeisuuColumns;
     const long double xl = x;
-    if (InPowersOfX(KansuuNo)) return CheckedDouble(Horner(c, Kousuu, xl));
-    const double r = Horner(c, Kousuu, xl * xl);
-    if (HasLeadingX(KansuuNo)) return CheckedDouble(r * xl);
-    return CheckedDouble(r);
+    return CheckedDouble(Finish(Horner(KeisuuOfKansuu(), Kousuu, HornerArgument(xl)), xl));
+}
+
+std::size_t KinjiValues(std::span<const double> xs, std::span<double> ys) {
+    const std::size_t n = std::min(xs.size(), ys.size());
+    if (KansuuNo < 1 || KansuuNo > KansuuCount) {
+        std::fill_n(ys.begin(), n, 0.0);
+        return n;
+    }
+    if (Kousuu > KousuuMax) return 0;
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t k = 0; k < n; k += kAtOnce) {
+        const std::size_t m = std::min(kAtOnce, n - k);
+        std::array<long double, kAtOnce> t{};
+        for (std::size_t j = 0; j < m; ++j) t[j] = HornerArgument(xs[k + j]);
+        const std::array<double, kAtOnce> r = HornerEach(KeisuuOfKansuu(), Kousuu, t);
+        for (std::size_t j = 0; j < m; ++j) {
+            const double y = static_cast<double>(Finish(r[j], xs[k + j]));
+            if (!std::isfinite(y)) return k + j;
+            ys[k + j] = y;
+        }
+    }
+    return n;
 }
 
 }  // namespace kinji

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/expect_failure.h"
 #include "series/series.h"
@@ -78,6 +79,39 @@ TEST_F(KinjiValueTest, OverflowFailsInsteadOfReturningInfinity) {
     EXPECT_TRUE(FailsWith([] { Value(6, 1, 1e200); }, MsgFloatOverflow));
     EXPECT_TRUE(FailsWith([] { Value(5, 1, 1e150); }, MsgFloatOverflow));
     EXPECT_TRUE(FailsWith([] { Value(1, 51, 0.0); }, MsgRangeError));
+}
+
+// Every function at degrees that freeze early, late or never, over a sweep much wider than the
+// series converge in, and an odd count of points.
+TEST_F(KinjiValueTest, ManyAtOnceEqualOneAtATime) {
+    std::vector<double> xs;
+    for (double x = -7.0; x <= 7.0; x += 0.00731) xs.push_back(x);
+    xs.insert(xs.end(), {0.0, -0.0, 1.0, -1.0, 999.0, 1e-300, 5e-324, -2.0});
+    if (xs.size() % 2 == 0) xs.push_back(0.5);
+    for (int no = 0; no <= KansuuCount; ++no) {
+        for (const int n : {0, 1, 2, 9, 30, 50}) {
+            std::vector<double> ys(xs.size(), -1.0);
+            KansuuNo = static_cast<std::uint8_t>(no);
+            Kousuu = static_cast<std::uint8_t>(n);
+            ASSERT_EQ(KinjiValues(xs, ys), xs.size()) << no << " " << n;
+            for (std::size_t k = 0; k < xs.size(); ++k) {
+                ASSERT_EQ(ys[k], Value(no, n, xs[k])) << no << " " << n << " " << xs[k];
+            }
+        }
+    }
+}
+
+TEST_F(KinjiValueTest, ManyAtOnceStopBeforeThePointThatFails) {
+    const std::vector<double> xs = {1.0, 2.0, 3.0, 4.0, 5.0, 1e200, 6.0};
+    std::vector<double> ys(xs.size(), -1.0);
+    KansuuNo = 6;
+    Kousuu = 1;
+    EXPECT_EQ(KinjiValues(xs, ys), 5u);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(ys[k], Value(6, 1, xs[k]));
+    EXPECT_EQ(ys[5], -1.0);
+
+    Kousuu = 51;
+    EXPECT_EQ(KinjiValues(xs, ys), 0u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // partial sums. Intermediates are carried in the x87 extended format and stored as doubles.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kinji {
@@ -39,5 +41,9 @@ double KansuuValue(double x);
 
 // The partial sum of index Kousuu of function KansuuNo at x.
 double KinjiValue(double x);
+
+// KinjiValue at each of xs, written to ys in order; quicker than one point at a time. Returns
+// how many values it wrote: it stops before a point at which KinjiValue fails.
+std::size_t KinjiValues(std::span<const double> xs, std::span<double> ys);
 
 }  // namespace kinji

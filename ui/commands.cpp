@@ -45,7 +45,7 @@ void DrawKinji() {
     Canvas& canvas = FormMain->ZahyouCanvas();
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 2;
-    FormMain->DrawGraph(KinjiValue, kSamples, FormMain->XMin, FormMain->XMax);
+    FormMain->DrawGraph(KinjiValue, KinjiValues, kSamples, FormMain->XMin, FormMain->XMax);
     FormMain->LabelKousuu->setText(QStringLiteral(u"ｎ＝%1").arg(Kousuu, 2));
     FormMain->UpDownKousuu->SetPosition(Kousuu + 1);
 }
