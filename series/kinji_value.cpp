@@ -64,7 +64,7 @@ std::size_t KinjiValues(std::span<const double> xs, std::span<double> ys) {
         return n;
     }
     if (Kousuu > KousuuMax) return 0;
-    constexpr std::size_t kAtOnce = 4;
+    constexpr std::size_t kAtOnce = 8;
     for (std::size_t k = 0; k < n; k += kAtOnce) {
         const std::size_t m = std::min(kAtOnce, n - k);
         std::array<long double, kAtOnce> t{};
