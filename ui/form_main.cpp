@@ -21,14 +21,6 @@ namespace {
 
 constexpr QSize kClientSize(1020, 556);
 
-// Enter presses a focused button, as Space does; there is no default button.
-QPushButton* MakeButton(QWidget* parent, QRect geometry, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setAutoDefault(true);
-    button->setGeometry(geometry);
-    return button;
-}
-
 }  // namespace
 
 TFormMain::TFormMain() {
@@ -77,12 +69,12 @@ void TFormMain::BuildLayout() {
         new Panel(PanelMain, QRect(1, 1, 232, 39), QStringLiteral(u"１目盛を　　 ドットに 変更"));
     SetAlign(PanelOne, TAlign::alLeft);
     EditOne = new Edit(PanelOne, QRect(80, 8, 33, 24), QStringLiteral("100"));
-    ButtonOne = MakeButton(PanelOne, QRect(186, 8, 41, 25), QStringLiteral(u"変更"));
+    ButtonOne = new Button(PanelOne, QRect(186, 8, 41, 25), QStringLiteral(u"変更"));
 
     PanelGenten = new Panel(PanelMain, QRect(233, 1, 128, 39), QStringLiteral(u"　原点を 変更"),
                             Qt::AlignLeft);
     SetAlign(PanelGenten, TAlign::alLeft);
-    ButtonGenten = MakeButton(PanelGenten, QRect(69, 8, 41, 25), QStringLiteral(u"変更"));
+    ButtonGenten = new Button(PanelGenten, QRect(69, 8, 41, 25), QStringLiteral(u"変更"));
 
     PanelByouga = new Panel(
         PanelMain, QRect(361, 1, 545, 39),
@@ -102,11 +94,11 @@ void TFormMain::BuildLayout() {
     LabelKousuu->setPalette(labelPalette);
     EditKousuu = new Edit(PanelByouga, QRect(395, 7, 26, 24), QStringLiteral("1"));
     UpDownKousuu = new UpDown(PanelByouga, QRect(421, 7, 15, 24), EditKousuu, 0, 9, 1);
-    ButtonByouga = MakeButton(PanelByouga, QRect(499, 7, 40, 25), QStringLiteral(u"描く"));
+    ButtonByouga = new Button(PanelByouga, QRect(499, 7, 40, 25), QStringLiteral(u"描く"));
 
     PanelClose = new Panel(PanelMain, QRect(906, 1, 113, 39));
     SetAlign(PanelClose, TAlign::alRight);
-    ButtonClose = MakeButton(PanelClose, QRect(22, 8, 75, 25), QStringLiteral(u"終了"));
+    ButtonClose = new Button(PanelClose, QRect(22, 8, 75, 25), QStringLiteral(u"終了"));
 
     setTabOrder(EditOne, ButtonOne);
     setTabOrder(ButtonOne, ButtonGenten);
@@ -135,7 +127,7 @@ void TFormMain::UnwireEvents() {
     EditOne->OnExit = nullptr;
     ImageZahyou->OnMouseMove = nullptr;
     ImageZahyou->OnMouseDown = nullptr;
-    for (QPushButton* button : {ButtonByouga, ButtonOne, ButtonGenten, ButtonClose}) {
+    for (Button* button : {ButtonByouga, ButtonOne, ButtonGenten, ButtonClose}) {
         button->disconnect(this);
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "controls/button.h"
 #include "controls/combo_box.h"
 #include "controls/edit.h"
 #include "controls/panel.h"
@@ -29,15 +29,15 @@ class TFormMain : public QWidget, public ZahyouFrame {
     Panel* PanelOne;
     Edit* EditOne;
     Panel* PanelGenten;
-    QPushButton* ButtonGenten;
+    Button* ButtonGenten;
     Panel* PanelByouga;
-    QPushButton* ButtonByouga;
+    Button* ButtonByouga;
     Panel* PanelClose;
-    QPushButton* ButtonClose;
+    Button* ButtonClose;
     Panel* PanelKansuu;
     Panel* PanelSentaku;
     ComboBox* ComboBoxKansuu;
-    QPushButton* ButtonOne;
+    Button* ButtonOne;
     Panel* PanelG;
     Edit* EditKousuu;
     UpDown* UpDownKousuu;
