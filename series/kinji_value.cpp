@@ -32,20 +32,41 @@ double Horner(const double* c, int n, long double t) {
 
 // Horner for several arguments at once, each exactly as above. Every step waits for the
 // rounding of the one before through memory; interleaving independent sums hides that wait.
-template <std::size_t N>
-std::array<double, N> HornerEach(const double* c, int n, const std::array<long double, N>& t) {
+// Arguments that are doubles (x itself) are held as doubles: the x87 unit loads them cheaper.
+template <typename Argument, std::size_t N>
+std::array<double, N> HornerEach(const double* c, int n, const std::array<Argument, N>& t) {
     std::array<double, N> r{};
     for (int i = n; i >= 0; --i) {
         bool running = false;
         for (std::size_t j = 0; j < N; ++j) {
-            if (std::fabs(r[j]) < kFreeze) {
-                r[j] = static_cast<double>(r[j] * t[j] + c[i]);
+            // Read once into the x87 unit, where the step works, rather than through SSE.
+            const long double running_value = r[j];
+            if (std::fabs(running_value) < kFreeze) {
+                r[j] = static_cast<double>(running_value * t[j] + c[i]);
                 running = true;
             }
         }
         if (!running) break;
     }
     return r;
+}
+
+// KinjiValues with the Horner arguments held as Argument, eight points at a time.
+template <typename Argument>
+std::size_t KinjiValuesOf(std::span<const double> xs, std::span<double> ys) {
+    constexpr std::size_t kAtOnce = 8;
+    for (std::size_t k = 0; k < xs.size(); k += kAtOnce) {
+        const std::size_t m = std::min(kAtOnce, xs.size() - k);
+        std::array<Argument, kAtOnce> t{};
+        for (std::size_t j = 0; j < m; ++j) t[j] = static_cast<Argument>(HornerArgument(xs[k + j]));
+        const std::array<double, kAtOnce> r = HornerEach(KeisuuOfKansuu(), Kousuu, t);
+        for (std::size_t j = 0; j < m; ++j) {
+            const double y = static_cast<double>(Finish(r[j], xs[k + j]));
+            if (!std::isfinite(y)) return k + j;
+            ys[k + j] = y;
+        }
+    }
+    return xs.size();
 }
 
 }  // namespace
@@ -64,19 +85,9 @@ std::size_t KinjiValues(std::span<const double> xs, std::span<double> ys) {
         return n;
     }
     if (Kousuu > KousuuMax) return 0;
-    constexpr std::size_t kAtOnce = 8;
-    for (std::size_t k = 0; k < n; k += kAtOnce) {
-        const std::size_t m = std::min(kAtOnce, n - k);
-        std::array<long double, kAtOnce> t{};
-        for (std::size_t j = 0; j < m; ++j) t[j] = HornerArgument(xs[k + j]);
-        const std::array<double, kAtOnce> r = HornerEach(KeisuuOfKansuu(), Kousuu, t);
-        for (std::size_t j = 0; j < m; ++j) {
-            const double y = static_cast<double>(Finish(r[j], xs[k + j]));
-            if (!std::isfinite(y)) return k + j;
-            ys[k + j] = y;
-        }
-    }
-    return n;
+    // x is a double; x * x is not.
+    return InPowersOfX(KansuuNo) ? KinjiValuesOf<double>(xs.first(n), ys)
+                                 : KinjiValuesOf<long double>(xs.first(n), ys);
 }
 
 }  // namespace kinji
