@@ -13,7 +13,13 @@ Button::Button(QWidget* parent, QRect geometry, const QString& caption)
     setGeometry(geometry);
 }
 
-void Button::paintEvent(QPaintEvent* /*event*/) {
+void Button::paintEvent(QPaintEvent* event) {
+    // The caption is drawn here as the Fusion style draws it, Qt's style on this desktop; another
+    // style (-style Windows) shifts, etches or frames it in its own way and draws it itself.
+    if (style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0) {
+        QPushButton::paintEvent(event);
+        return;
+    }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QStyle>
+#include <QStyleFactory>
 #include <functional>
+#include <memory>
 
 #include "controls/fonts.h"
 
@@ -51,7 +54,8 @@ class ButtonTest : public ::testing::Test {
     QPushButton* plain = nullptr;
 };
 
-TEST_F(ButtonTest, DrawsWhatAPushButtonDrawsInEveryState) {
+// In the Fusion style the button draws its caption itself; in another it leaves it to the style.
+TEST_F(ButtonTest, DrawsWhatAPushButtonDrawsInEveryStateAndStyle) {
     const State states[] = {
         {"up", [](QPushButton*) {}},
         {"down", [](QPushButton* b) { b->setDown(true); }},
@@ -60,14 +64,22 @@ TEST_F(ButtonTest, DrawsWhatAPushButtonDrawsInEveryState) {
         {"another caption", [](QPushButton* b) { b->setText(QStringLiteral(u"終了")); }},
         {"another font", [](QPushButton* b) { b->setFont(LayoutFont(u"ＭＳ 明朝", 13)); }},
     };
-    const QImage up = Shown(plain, states[0]);
-    for (const State& state : states) {
-        const QImage expected = Shown(plain, state);
-        EXPECT_EQ(Shown(ours, state), expected) << state.name;
-        // Each state changes the look, or comparing in it would prove nothing.
-        if (&state != &states[0]) {
-            EXPECT_NE(expected, up) << state.name;
+    for (const char* styleName : {"Fusion", "Windows"}) {
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        ASSERT_TRUE(style) << styleName;
+        ours->setStyle(style.get());
+        plain->setStyle(style.get());
+        const QImage up = Shown(plain, states[0]);
+        for (const State& state : states) {
+            const QImage expected = Shown(plain, state);
+            EXPECT_EQ(Shown(ours, state), expected) << styleName << ", " << state.name;
+            // Each state changes the look, or comparing in it would prove nothing.
+            if (&state != &states[0]) {
+                EXPECT_NE(expected, up) << styleName << ", " << state.name;
+            }
         }
+        ours->setStyle(nullptr);
+        plain->setStyle(nullptr);
     }
 }
 
