@@ -37,16 +37,16 @@ template <typename Argument, std::size_t N>
 std::array<double, N> HornerEach(const double* c, int n, const std::array<Argument, N>& t) {
     std::array<double, N> r{};
     for (int i = n; i >= 0; --i) {
-        bool running = false;
+        bool anyRunning = false;
         for (std::size_t j = 0; j < N; ++j) {
             // Read once into the x87 unit, where the step works, rather than through SSE.
-            const long double running_value = r[j];
-            if (std::fabs(running_value) < kFreeze) {
-                r[j] = static_cast<double>(running_value * t[j] + c[i]);
-                running = true;
+            const long double value = r[j];
+            if (std::fabs(value) < kFreeze) {
+                r[j] = static_cast<double>(value * t[j] + c[i]);
+                anyRunning = true;
             }
         }
-        if (!running) break;
+        if (!anyRunning) break;
     }
     return r;
 }
