@@ -21,6 +21,10 @@ constexpr bool InPowersOfX(int no) { return no <= 4; }
 constexpr bool HasLeadingX(int no) { return no == 5 || no == 7; }
 // Functions 2 and 8 have the two longest formulas, shown in a smaller type.
 constexpr bool HasLongShiki(int no) { return no == 2 || no == 8; }
+// Functions 2 and 4 are defined only up to x = 1: their exact curve ends there.
+constexpr bool EndsAtOne(int no) { return no == 2 || no == 4; }
+// Function 8 is defined only on [-1, 1]: its exact curve is drawn from -1 to just past 1.
+constexpr bool OnUnitInterval(int no) { return no == 8; }
 
 // The selected function, 1 to 8 (0 before the first selection).
 extern std::uint8_t KansuuNo;

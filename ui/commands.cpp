@@ -32,8 +32,8 @@ void DrawKansuu() {
     canvas.Pen.Width = 3;
     double a = FormMain->XMin;
     double b = FormMain->XMax;
-    if (KansuuNo == 2 || KansuuNo == 4) b = 1.0;
-    if (KansuuNo == 8) {
+    if (EndsAtOne(KansuuNo)) b = 1.0;
+    if (OnUnitInterval(KansuuNo)) {
         a = -1.0;
         b = 1.1;
     }
