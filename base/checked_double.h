@@ -6,9 +6,8 @@
 
 namespace kinji {
 
-// Stores an extended value as a double; an infinity or NaN fails instead of being returned.
-inline double CheckedDouble(long double v) {
-    const double d = static_cast<double>(v);
+// A result stored as a double; an infinity or NaN fails instead of being returned.
+inline double CheckedDouble(double d) {
     if (std::isnan(d)) Fail(MsgInvalidFloat);
     if (std::isinf(d)) Fail(MsgFloatOverflow);
     return d;

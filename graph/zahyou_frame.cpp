@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/checked.h"
-#include "base/pixel.h"
+#include "base/extended.h"
 #include "base/str_to_int.h"
 
 namespace kinji {
@@ -22,11 +22,11 @@ void ZahyouFrame::CalcRange() {
 // rounded: read after the rounding's stores to the stack, each read waited for them when the
 // frame lay on the stack a little above (four times the cost of the whole conversion).
 ZahyouFrame::Pixel ZahyouFrame::ToPixel(double x, double y) const {
-    const long double memori = Memori;
-    const long double gentenX = GentenX;
-    const long double gentenY = GentenY;
-    const long double exactRow = gentenY - memori * y;
-    const long double exactColumn = memori * x + gentenX;
+    const Extended memori = Memori;
+    const Extended gentenX = GentenX;
+    const Extended gentenY = GentenY;
+    const Extended exactRow = gentenY - memori * y;
+    const Extended exactColumn = memori * x + gentenX;
     const std::int32_t row = RoundToPixel(exactRow);
     const std::int32_t column = RoundToPixel(exactColumn);
     return {column, row, {static_cast<double>(exactColumn), static_cast<double>(exactRow)}};
@@ -79,7 +79,7 @@ void ZahyouFrame::DrawGraph(RealFunc f, RealsFunc many, std::int32_t count, doub
     MoveToXY(x, f(x));
     if (count <= 0) return;
 
-    const double step = static_cast<double>((static_cast<long double>(b) - a) / count);
+    const double step = static_cast<double>((Extended(b) - a) / count);
     const std::int32_t low = CheckedMul(2, YMin);
     const std::int32_t high = CheckedMul(2, YMax);
     constexpr std::int64_t kBlock = 64;
@@ -88,7 +88,7 @@ void ZahyouFrame::DrawGraph(RealFunc f, RealsFunc many, std::int32_t count, doub
     for (std::int64_t k = 0; k < count; k += kBlock) {
         const auto n = static_cast<std::size_t>(std::min(kBlock, count - k));
         for (std::size_t j = 0; j < n; ++j) {
-            x = static_cast<double>(static_cast<long double>(x) + step);
+            x = static_cast<double>(Extended(x) + step);
             xs[j] = x;
         }
         std::size_t j = 0;

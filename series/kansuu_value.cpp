@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/checked_double.h"
+#include "base/extended.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -9,49 +10,56 @@ namespace {
 
 constexpr double kPole = 1000.0;
 
-// The guards compare 1 - x in extended precision against extended constants.
+// The guards compare 1 - x in extended precision against the extended constants nearest 0.001
+// and 0.0001 (not the doubles nearest them).
+const Extended kOne = 1;
+const Extended kNearPole = kOne / 1000;
+const Extended kNearLogPole = kOne / 10000;
+
 double Reciprocal(double x) {
-    const long double d = 1.0L - x;
-    if (std::fabs(d) < 0.001L) return x <= 1.0 ? kPole : -kPole;
-    return static_cast<double>(1.0L / d);
+    const Extended d = kOne - x;
+    if (Fabs(d) < kNearPole) return x <= 1.0 ? kPole : -kPole;
+    return static_cast<double>(kOne / d);
 }
 
 double SqrtOneMinus(double x) {
     if (x > 1.0) return -kPole;
-    return static_cast<double>(std::sqrt(1.0L - x));
+    return static_cast<double>(Sqrt(kOne - x));
 }
 
 double LogOneMinus(double x) {
-    const long double d = 1.0L - x;
-    if (d < 0.0001L) return -kPole;
-    return static_cast<double>(std::log(d));
+    const Extended d = kOne - x;
+    if (d < kNearLogPole) return -kPole;
+    return static_cast<double>(std::log(d.ToLongDouble()));
 }
 
 double SqrtOneMinusSquare(double x) {
     if (std::fabs(x) > 1.0) return -kPole;
-    const long double xl = x;
-    return static_cast<double>(std::sqrt(1.0L - xl * xl));
+    const Extended xe = x;
+    return static_cast<double>(Sqrt(kOne - xe * xe));
 }
 
 }  // namespace
 
+// The transcendental functions come from the platform's library in its widest format, which is
+// the extended one on x86 and binary128 elsewhere: their last bits may differ between platforms.
 double KansuuValue(double x) {
-    const long double xl = x;
+    const long double widest = x;
     switch (KansuuNo) {
         case 1:
             return Reciprocal(x);
         case 2:
             return SqrtOneMinus(x);
         case 3:
-            return CheckedDouble(std::exp(xl));
+            return CheckedDouble(static_cast<double>(std::exp(widest)));
         case 4:
             return LogOneMinus(x);
         case 5:
-            return static_cast<double>(std::sin(xl));
+            return static_cast<double>(std::sin(widest));
         case 6:
-            return static_cast<double>(std::cos(xl));
+            return static_cast<double>(std::cos(widest));
         case 7:
-            return static_cast<double>(std::atan(xl));
+            return static_cast<double>(std::atan(widest));
         case 8:
             return SqrtOneMinusSquare(x);
         default:

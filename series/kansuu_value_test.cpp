@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/expect_failure.h"
+#include "base/extended.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -60,14 +61,15 @@ TEST(KansuuValue, GuardsAndSentinels) {
 // The guards test the extended difference 1 - x, so the doubles nearest 0.999 and 1.001 (whose
 // differences from 1 are 0.001 + 8.9e-19 and 0.001 - 1.1e-16) fall on opposite sides.
 TEST(KansuuValue, ThresholdsAreTestedOnTheExtendedDifference) {
-    EXPECT_EQ(Value(1, 0.999), static_cast<double>(1.0L / (1.0L - 0.999)));
+    EXPECT_EQ(Value(1, 0.999), static_cast<double>(Extended(1) / (Extended(1) - 0.999)));
     EXPECT_LT(Value(1, 0.999), 1000.0);
     EXPECT_EQ(Value(1, 1.001), -1000.0);
-    EXPECT_EQ(Value(1, 1.0011), static_cast<double>(1.0L / (1.0L - 1.0011)));
+    EXPECT_EQ(Value(1, 1.0011), static_cast<double>(Extended(1) / (Extended(1) - 1.0011)));
     // 1 - 0.9999 is 0.0001 - 1.1e-20 in extended precision: guarded.
     EXPECT_EQ(Value(4, 0.9999), -1000.0);
     const double inside = std::nextafter(0.9999, 0.0);
-    EXPECT_EQ(Value(4, inside), static_cast<double>(std::log(1.0L - inside)));
+    EXPECT_EQ(Value(4, inside),
+              static_cast<double>(std::log((Extended(1) - inside).ToLongDouble())));
 }
 
 TEST(KansuuValue, ExactValues) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "base/checked.h"
+#include "base/extended.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -16,8 +17,8 @@ Row KeisuuRow(int k) { return Keisuu.data() + (k - 1) * KeisuuColumns; }
 
 // Each entry comes from the stored double before it; the product (taken before the quotient)
 // and the quotient are extended, rounded to double when stored.
-double Next(long double factor, double previous, std::int32_t divisor) {
-    return static_cast<double>(factor * previous / divisor);
+double Next(std::int32_t factor, double previous, std::int32_t divisor) {
+    return static_cast<double>(Extended(factor) * previous / divisor);
 }
 
 template <typename Entry>

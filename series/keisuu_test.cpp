@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/extended.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -37,8 +38,8 @@ TEST_F(KeisuuTest, FirstEntriesOfTheRows) {
         }
     }
     EXPECT_EQ(Entry(1, 50), 1.0);
-    EXPECT_EQ(Entry(4, 50), static_cast<double>(-1.0L / 50));
-    EXPECT_EQ(Entry(7, 50), static_cast<double>(1.0L / 101));
+    EXPECT_EQ(Entry(4, 50), static_cast<double>(Extended(-1) / 50));
+    EXPECT_EQ(Entry(7, 50), static_cast<double>(Extended(1) / 101));
 }
 
 // Every entry as the recurrences give it: the previous stored double times the integer factor,
@@ -47,22 +48,19 @@ TEST_F(KeisuuTest, RecurrencesBitForBit) {
     struct Recurrence {
         int row;
         int first;
-        long double (*factor)(int i);
-        long double (*divisor)(int i);
+        std::int32_t (*factor)(std::int32_t i);
+        std::int32_t (*divisor)(std::int32_t i);
     };
     const Recurrence recurrences[] = {
-        {2, 2, [](int i) -> long double { return 2 * i - 3; },
-         [](int i) -> long double { return 2 * i; }},
-        {3, 1, [](int) -> long double { return 1; }, [](int i) -> long double { return i; }},
-        {5, 1, [](int) -> long double { return -1; },
-         [](int i) -> long double { return 2 * i * (2 * i + 1); }},
-        {6, 1, [](int) -> long double { return -1; },
-         [](int i) -> long double { return 2 * i * (2 * i - 1); }},
+        {2, 2, [](std::int32_t i) { return 2 * i - 3; }, [](std::int32_t i) { return 2 * i; }},
+        {3, 1, [](std::int32_t) { return 1; }, [](std::int32_t i) { return i; }},
+        {5, 1, [](std::int32_t) { return -1; }, [](std::int32_t i) { return 2 * i * (2 * i + 1); }},
+        {6, 1, [](std::int32_t) { return -1; }, [](std::int32_t i) { return 2 * i * (2 * i - 1); }},
     };
     for (const Recurrence& r : recurrences) {
         for (int i = r.first; i <= KousuuMax; ++i) {
             const double expected =
-                static_cast<double>(r.factor(i) * Entry(r.row, i - 1) / r.divisor(i));
+                static_cast<double>(Extended(r.factor(i)) * Entry(r.row, i - 1) / r.divisor(i));
             ASSERT_EQ(Entry(r.row, i), expected) << r.row << "," << i;
         }
     }

@@ -1,0 +1,318 @@
+#include "base/soft_extended.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "base/checked.h"
+
+namespace kinji {
+
+namespace {
+
+__extension__ using U128 = unsigned __int128;
+
+constexpr int kBits = 64;
+constexpr std::int32_t kMinExponent = -16382;
+constexpr std::int32_t kMaxExponent = 16383;
+constexpr int kDoubleBits = 53;
+constexpr std::int32_t kDoubleMinExponent = -1022;
+constexpr std::int32_t kDoubleMaxExponent = 1023;
+
+int BitLength(U128 v) {
+    const auto high = static_cast<std::uint64_t>(v >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
+}
+
+// The integer square root of n, for n of at least 2^125, and what remains: n = root^2 + rest.
+// The double square root is within a few thousand of it (and the same on every processor), one
+// Newton step brings it within one.
+std::pair<std::uint64_t, U128> IntegerSqrt(U128 n) {
+    constexpr U128 kLargest = ~std::uint64_t{0};
+    const double estimate = std::sqrt(static_cast<double>(n));
+    U128 root = estimate >= 0x1p64 ? kLargest : static_cast<U128>(estimate);
+    root = std::min((root + n / root) / 2, kLargest);
+    while (root * root > n) --root;
+    while (root < kLargest && (root + 1) * (root + 1) <= n) ++root;
+    return {static_cast<std::uint64_t>(root), n - root * root};
+}
+
+}  // namespace
+
+// An exact magnitude before rounding: m * 2^(e - 127), so that bit 127 of m weighs 2^e, plus,
+// when sticky, a positive amount smaller than m's last bit.
+struct SoftExtended::Rounding {
+    bool negative;
+    U128 m;
+    std::int64_t e;
+    bool sticky;
+
+    // Rounded to `precision` bits, fewer below 2^minExponent where the format turns subnormal.
+    SoftExtended To(int precision, std::int64_t minExponent, std::int64_t maxExponent) const {
+        if (m == 0) return Zero(negative);
+        const int shift = 128 - BitLength(m);
+        const U128 normal = m << shift;
+        const std::int64_t top = e - shift;
+        std::int64_t keep = precision;
+        if (top < minExponent) keep -= minExponent - top;
+        if (keep < 0) return Zero(negative);
+
+        const U128 half = U128{1} << 127;
+        const U128 kept = keep == 0 ? 0 : normal >> (128 - keep);
+        const U128 rest = normal << keep;
+        const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
+        const U128 q = kept + (up ? 1 : 0);
+        if (q == 0) return Zero(negative);
+        const int length = BitLength(q);
+        const std::int64_t exponent = top + 1 - keep + length - 1;
+        if (exponent > maxExponent) return Infinity(negative);
+        const auto significand = static_cast<std::uint64_t>((q << (128 - length)) >> 64);
+        return {Kind::Finite, negative, static_cast<std::int32_t>(exponent), significand};
+    }
+
+    SoftExtended ToExtended() const { return To(kBits, kMinExponent, kMaxExponent); }
+};
+
+SoftExtended::SoftExtended(double v) {
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    negative_ = (bits >> 63) != 0;
+    const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (field == 0x7ff) {
+        kind_ = fraction == 0 ? Kind::Infinite : Kind::NaN;
+    } else if (field == 0) {
+        if (fraction == 0) return;
+        const int shift = std::countl_zero(fraction);
+        kind_ = Kind::Finite;
+        significand_ = fraction << shift;
+        exponent_ = -1074 + 63 - shift;
+    } else {
+        kind_ = Kind::Finite;
+        significand_ = (std::uint64_t{1} << 63) | (fraction << 11);
+        exponent_ = field - 1023;
+    }
+}
+
+SoftExtended::SoftExtended(std::int32_t v) {
+    if (v == 0) return;
+    negative_ = v < 0;
+    const std::uint64_t magnitude = negative_ ? std::uint64_t{0} - static_cast<std::uint64_t>(v)
+                                              : static_cast<std::uint64_t>(v);
+    const int shift = std::countl_zero(magnitude);
+    kind_ = Kind::Finite;
+    significand_ = magnitude << shift;
+    exponent_ = 63 - shift;
+}
+
+SoftExtended SoftExtended::FromParts(bool negative, std::int32_t exponent,
+                                     std::uint64_t significand) {
+    return Rounding{negative, U128{significand} << 64, exponent, false}.ToExtended();
+}
+
+SoftExtended::operator double() const {
+    switch (kind_) {
+        case Kind::NaN:
+            return std::numeric_limits<double>::quiet_NaN();
+        case Kind::Infinite:
+            return negative_ ? -std::numeric_limits<double>::infinity()
+                             : std::numeric_limits<double>::infinity();
+        case Kind::Zero:
+            return negative_ ? -0.0 : 0.0;
+        case Kind::Finite:
+            break;
+    }
+    const SoftExtended r = Rounding{negative_, U128{significand_} << 64, exponent_, false}.To(
+        kDoubleBits, kDoubleMinExponent, kDoubleMaxExponent);
+    if (r.kind_ != Kind::Finite) return static_cast<double>(r);
+    const std::uint64_t sign = std::uint64_t{r.negative_} << 63;
+    if (r.exponent_ >= kDoubleMinExponent) {
+        const auto field = static_cast<std::uint64_t>(r.exponent_ + 1023);
+        const std::uint64_t fraction = (r.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
+        return std::bit_cast<double>(sign | (field << 52) | fraction);
+    }
+    return std::bit_cast<double>(sign |
+                                 (r.significand_ >> (11 + kDoubleMinExponent - r.exponent_)));
+}
+
+long double SoftExtended::ToLongDouble() const {
+    long double magnitude = 0.0L;
+    switch (kind_) {
+        case Kind::NaN:
+            return std::numeric_limits<long double>::quiet_NaN();
+        case Kind::Infinite:
+            magnitude = std::numeric_limits<long double>::infinity();
+            break;
+        case Kind::Zero:
+            break;
+        case Kind::Finite:
+            magnitude = std::ldexp(static_cast<long double>(significand_), exponent_ - 63);
+            break;
+    }
+    return negative_ ? -magnitude : magnitude;
+}
+
+SoftExtended::Bits SoftExtended::ToBits() const {
+    const auto sign = static_cast<std::uint16_t>(negative_ ? 0x8000 : 0);
+    switch (kind_) {
+        case Kind::NaN:
+            return {0x7fff, std::uint64_t{3} << 62};
+        case Kind::Infinite:
+            return {static_cast<std::uint16_t>(sign | 0x7fff), std::uint64_t{1} << 63};
+        case Kind::Zero:
+            return {sign, 0};
+        case Kind::Finite:
+            break;
+    }
+    if (exponent_ < kMinExponent) return {sign, significand_ >> (kMinExponent - exponent_)};
+    return {static_cast<std::uint16_t>(sign | (exponent_ + 16383)), significand_};
+}
+
+SoftExtended SoftExtended::operator-() const {
+    SoftExtended r = *this;
+    r.negative_ = !negative_;
+    return r;
+}
+
+bool SoftExtended::MagnitudeLess(SoftExtended a, SoftExtended b) {
+    if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return b.kind_ != Kind::Zero;
+    return a.exponent_ < b.exponent_ ||
+           (a.exponent_ == b.exponent_ && a.significand_ < b.significand_);
+}
+
+SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return SoftExtended::NaN();
+    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+        if (a.kind_ == b.kind_ && a.negative_ != b.negative_) return SoftExtended::NaN();
+        return a.kind_ == Kind::Infinite ? a : b;
+    }
+    if (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero) {
+        return SoftExtended::Zero(a.negative_ && b.negative_);
+    }
+    if (b.kind_ == Kind::Zero) return a;
+    if (a.kind_ == Kind::Zero) return b;
+
+    if (SoftExtended::MagnitudeLess(a, b)) std::swap(a, b);
+    // The larger significand sits at bits 126..63, leaving a carry bit above and 63 below.
+    const U128 large = U128{a.significand_} << 63;
+    U128 small = U128{b.significand_} << 63;
+    const std::int64_t apart = std::int64_t{a.exponent_} - b.exponent_;
+    bool sticky = false;
+    if (apart >= 127) {
+        small = 0;
+        sticky = true;
+    } else if (apart > 0) {
+        sticky = (small & ((U128{1} << apart) - 1)) != 0;
+        small >>= apart;
+    }
+    U128 m = 0;
+    if (a.negative_ == b.negative_) {
+        m = large + small;
+    } else {
+        // The part below the last bit is subtracted too: borrow one and keep the rest sticky.
+        m = large - small - (sticky ? 1 : 0);
+        if (m == 0) return SoftExtended::Zero(false);
+    }
+    return SoftExtended::Rounding{a.negative_, m, std::int64_t{a.exponent_} + 1, sticky}
+        .ToExtended();
+}
+
+SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    const bool negative = a.negative_ != b.negative_;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return SoftExtended::NaN();
+    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+        if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return SoftExtended::NaN();
+        return SoftExtended::Infinity(negative);
+    }
+    if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return SoftExtended::Zero(negative);
+    const U128 m = U128{a.significand_} * b.significand_;
+    return SoftExtended::Rounding{negative, m, std::int64_t{a.exponent_} + b.exponent_ + 1, false}
+        .ToExtended();
+}
+
+SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    const bool negative = a.negative_ != b.negative_;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return SoftExtended::NaN();
+    if (a.kind_ == Kind::Infinite) {
+        return b.kind_ == Kind::Infinite ? SoftExtended::NaN() : SoftExtended::Infinity(negative);
+    }
+    if (b.kind_ == Kind::Infinite) return SoftExtended::Zero(negative);
+    if (b.kind_ == Kind::Zero) {
+        return a.kind_ == Kind::Zero ? SoftExtended::NaN() : SoftExtended::Infinity(negative);
+    }
+    if (a.kind_ == Kind::Zero) return SoftExtended::Zero(negative);
+
+    // Long division of the significands, 64 bits at a time: the quotient's integer bit, 64
+    // fraction bits, and 64 more of which the first is the rounding bit and the rest sticky.
+    const std::uint64_t d = b.significand_;
+    const bool whole = a.significand_ >= d;
+    const std::uint64_t r1 = a.significand_ - (whole ? d : 0);
+    const U128 n2 = U128{r1} << 64;
+    const auto q2 = static_cast<std::uint64_t>(n2 / d);
+    const auto r2 = static_cast<std::uint64_t>(n2 % d);
+    const U128 n3 = U128{r2} << 64;
+    const auto q3 = static_cast<std::uint64_t>(n3 / d);
+    const bool sticky = (q3 & 1) != 0 || n3 % d != 0;
+    const U128 m = (U128{whole} << 127) | (U128{q2} << 63) | (q3 >> 1);
+    return SoftExtended::Rounding{negative, m, std::int64_t{a.exponent_} - b.exponent_, sticky}
+        .ToExtended();
+}
+
+SoftExtended Sqrt(SoftExtended a) {
+    using Kind = SoftExtended::Kind;
+    if (a.kind_ == Kind::NaN || (a.negative_ && a.kind_ != Kind::Zero)) return SoftExtended::NaN();
+    if (a.kind_ != Kind::Finite) return a;
+    // a = significand * 2^lowest; shifted left by 63 or 64 so that the power left is even.
+    const std::int64_t lowest = std::int64_t{a.exponent_} - 63;
+    const int shift = (lowest - 64) % 2 == 0 ? 64 : 63;
+    const auto [root, rest] = IntegerSqrt(U128{a.significand_} << shift);
+    // A square root never lies half-way: it is above the half exactly when rest > root.
+    const U128 below = rest > root ? (U128{1} << 63) | 1 : U128{rest != 0};
+    const U128 m = (U128{root} << 64) | below;
+    return SoftExtended::Rounding{false, m, 63 + (lowest - shift) / 2, false}.ToExtended();
+}
+
+SoftExtended Fabs(SoftExtended a) {
+    a.negative_ = false;
+    return a;
+}
+
+std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
+    using Kind = SoftExtended::Kind;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return std::partial_ordering::unordered;
+    const bool aZero = a.kind_ == Kind::Zero;
+    const bool bZero = b.kind_ == Kind::Zero;
+    if (aZero && bZero) return std::partial_ordering::equivalent;
+    if (aZero) return b.negative_ ? std::partial_ordering::greater : std::partial_ordering::less;
+    if (bZero) return a.negative_ ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (a.negative_ != b.negative_) {
+        return a.negative_ ? std::partial_ordering::less : std::partial_ordering::greater;
+    }
+    // Same sign: compare magnitudes, an infinity above every finite value.
+    const auto magnitude = [](SoftExtended v) {
+        return std::pair{v.kind_ == Kind::Infinite ? std::numeric_limits<std::int64_t>::max()
+                                                   : std::int64_t{v.exponent_},
+                         v.significand_};
+    };
+    const std::partial_ordering order = magnitude(a) <=> magnitude(b);
+    return a.negative_ ? 0 <=> order : order;
+}
+
+std::int32_t RoundToPixel(SoftExtended v) {
+    if (!(v >= SoftExtended(-2147483648.5) && v < SoftExtended(2147483647.5))) FailRange();
+    if (v.kind_ != SoftExtended::Kind::Finite) return 0;
+    // Rounded to as many bits as its integer part has; below 1/2 that is none.
+    const SoftExtended r =
+        SoftExtended::Rounding{v.negative_, U128{v.significand_} << 64, v.exponent_, false}.To(
+            v.exponent_ + 1, std::numeric_limits<std::int32_t>::min(), kMaxExponent);
+    if (r.kind_ != SoftExtended::Kind::Finite) return 0;
+    const auto magnitude = static_cast<std::int64_t>(r.significand_ >> (63 - r.exponent_));
+    return static_cast<std::int32_t>(r.negative_ ? -magnitude : magnitude);
+}
+
+}  // namespace kinji
