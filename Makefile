@@ -2,16 +2,35 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build test run bench asan fuzz soak package format format-check clean
+.PHONY: deps build others test run bench asan fuzz soak package format format-check clean
 
 deps:
 	bash scripts/install-deps
 
+# The Qt-free libraries and their tests are built again three times: with the extended format in
+# integers on this machine, for arm64 (run under qemu) and for WebAssembly (run under node). Their
+# tests run among this build's, each holding its numbers against the ones written here.
+OTHERS := $(abspath $(BUILD))-soft $(abspath $(BUILD))-arm64 $(abspath $(BUILD))-wasm
+REFERENCE := $(abspath $(BUILD))/numbers_sweep.txt
+# emscripten finds its acorn in Debian's node modules also when node is not Debian's.
+EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKINJI_OTHER_BUILDS="$(OTHERS)"
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+others: deps
+	cmake -S . -B $(BUILD)-soft -DCMAKE_BUILD_TYPE=Release -DKINJI_QT=OFF \
+	  -DKINJI_SOFT_EXTENDED=ON -DKINJI_SWEEP_REFERENCE=$(REFERENCE)
+	cmake --build $(BUILD)-soft -j $(JOBS)
+	cmake -S . -B $(BUILD)-arm64 -DCMAKE_BUILD_TYPE=Release -DKINJI_QT=OFF \
+	  --toolchain cmake/aarch64-linux-gnu.cmake -DKINJI_SWEEP_REFERENCE=$(REFERENCE)
+	cmake --build $(BUILD)-arm64 -j $(JOBS)
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD)-wasm -DCMAKE_BUILD_TYPE=Release -DKINJI_QT=OFF \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DKINJI_SWEEP_REFERENCE=$(REFERENCE)
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD)-wasm -j $(JOBS)
+
+test: build others
 	cd $(BUILD) && ctest --output-on-failure
 
 run: build

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/checked.h"
+#include "base/double_bits.h"
 
 namespace kinji {
 
@@ -77,7 +78,7 @@ struct SoftExtended::Rounding {
 };
 
 SoftExtended::SoftExtended(double v) {
-    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const auto bits = BitsOfDouble(v);
     negative_ = (bits >> 63) != 0;
     const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -131,10 +132,9 @@ SoftExtended::operator double() const {
     if (r.exponent_ >= kDoubleMinExponent) {
         const auto field = static_cast<std::uint64_t>(r.exponent_ + 1023);
         const std::uint64_t fraction = (r.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
-        return std::bit_cast<double>(sign | (field << 52) | fraction);
+        return DoubleOfBits(sign | (field << 52) | fraction);
     }
-    return std::bit_cast<double>(sign |
-                                 (r.significand_ >> (11 + kDoubleMinExponent - r.exponent_)));
+    return DoubleOfBits(sign | (r.significand_ >> (11 + kDoubleMinExponent - r.exponent_)));
 }
 
 long double SoftExtended::ToLongDouble() const {
@@ -294,13 +294,16 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
         return a.negative_ ? std::partial_ordering::less : std::partial_ordering::greater;
     }
     // Same sign: compare magnitudes, an infinity above every finite value.
-    const auto magnitude = [](SoftExtended v) {
-        return std::pair{v.kind_ == Kind::Infinite ? std::numeric_limits<std::int64_t>::max()
-                                                   : std::int64_t{v.exponent_},
-                         v.significand_};
+    const auto less = [](SoftExtended x, SoftExtended y) {
+        if (x.kind_ == Kind::Infinite || y.kind_ == Kind::Infinite) {
+            return y.kind_ == Kind::Infinite && x.kind_ != Kind::Infinite;
+        }
+        return SoftExtended::MagnitudeLess(x, y);
     };
-    const std::partial_ordering order = magnitude(a) <=> magnitude(b);
-    return a.negative_ ? 0 <=> order : order;
+    const bool smaller = a.negative_ ? less(b, a) : less(a, b);
+    const bool larger = a.negative_ ? less(a, b) : less(b, a);
+    if (smaller) return std::partial_ordering::less;
+    return larger ? std::partial_ordering::greater : std::partial_ordering::equivalent;
 }
 
 std::int32_t RoundToPixel(SoftExtended v) {

@@ -12,7 +12,6 @@
 // and lie on the same side of every guard. The pictures of their curves must agree exactly.
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/double_bits.h"
 #include "base/extended.h"
 #include "base/failure.h"
 #include "base/random_operands.h"
@@ -41,7 +41,7 @@ class Digest {
             value_ = (value_ ^ ((v >> (8 * k)) & 0xff)) * 0x100000001b3;
         }
     }
-    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+    void Add(double v) { Add(BitsOfDouble(v)); }
     std::uint64_t Value() const { return value_; }
 
   private:
@@ -54,7 +54,7 @@ std::string Hex(std::uint64_t v) {
     return text;
 }
 
-std::string Hex(double v) { return Hex(std::bit_cast<std::uint64_t>(v)); }
+std::string Hex(double v) { return Hex(BitsOfDouble(v)); }
 
 // A canvas that keeps only a digest of what is drawn: each operation with its pen, and the
 // exact position of a point unless `pixelsOnly`.
@@ -276,14 +276,12 @@ Line Split(const std::string& text) {
     return line;
 }
 
-double FromHex(const std::string& text) {
-    return std::bit_cast<double>(std::stoull(text, nullptr, 16));
-}
+double FromHex(const std::string& text) { return DoubleOfBits(std::stoull(text, nullptr, 16)); }
 
 // How far apart two doubles of the same sign lie, in units in the last place.
 std::uint64_t UnitsApart(double a, double b) {
-    const auto ia = std::bit_cast<std::uint64_t>(a);
-    const auto ib = std::bit_cast<std::uint64_t>(b);
+    const auto ia = BitsOfDouble(a);
+    const auto ib = BitsOfDouble(b);
     return ia > ib ? ia - ib : ib - ia;
 }
 
