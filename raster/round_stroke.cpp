@@ -28,9 +28,10 @@ class Capsule {
   public:
     Capsule(double ax, double ay, double bx, double by, double r)
         : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay) {
-        length_ = std::hypot(dx_, dy_);
+        // Sums, products and square roots round the same on every processor; std::hypot does not.
+        lengthSquared_ = dx_ * dx_ + dy_ * dy_;
+        length_ = std::sqrt(lengthSquared_);
         halfBand_ = r_ * length_;
-        lengthSquared_ = length_ * length_;
         inverseLengthSquared_ = lengthSquared_ > 0 ? 1 / lengthSquared_ : 0.0;
     }
 
