@@ -1,0 +1,60 @@
+// The cost of one curve as a press of "描く" computes it: 3,001 partial sums at degree 50, many at
+// a time, and the exact curve's 3,001 values, for two functions of each group. Plain C++ with a
+// steady clock, so that it runs wherever the Qt-free libraries run (natively, under qemu and
+// under node); the median of many repetitions is printed in microseconds per curve.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "series/series.h"
+
+namespace kinji {
+namespace {
+
+constexpr int kSamples = 3001;
+constexpr int kRepetitions = 101;
+
+template <typename Curve>
+double MedianMicroseconds(Curve curve) {
+    std::vector<double> times;
+    for (int k = 0; k < kRepetitions; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        curve();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + kRepetitions / 2, times.end());
+    return times[kRepetitions / 2];
+}
+
+}  // namespace
+}  // namespace kinji
+
+int main() {
+    using namespace kinji;
+    MakeKeisuu();
+    std::vector<double> xs;
+    for (int k = 0; k < kSamples; ++k) xs.push_back(-6.0 + 12.0 * k / (kSamples - 1));
+    std::vector<double> ys(xs.size());
+    volatile double sink = 0;
+    for (const int no : {1, 3, 5, 6}) {
+        KansuuNo = static_cast<std::uint8_t>(no);
+        Kousuu = KousuuMax;
+        const double kinji = MedianMicroseconds([&] {
+            KinjiValues(xs, ys);
+            sink = ys[0];
+        });
+        const double kansuu = MedianMicroseconds([&] {
+            for (std::size_t k = 0; k < xs.size(); ++k) ys[k] = KansuuValue(xs[k]);
+            sink = ys[0];
+        });
+        std::printf(
+            "function %d: partial sum at degree 50 %.0f us per curve (%.0f ns a point), exact "
+            "curve "
+            "%.0f us\n",
+            no, kinji, kinji * 1000.0 / kSamples, kansuu);
+    }
+    return sink == 12345.0 ? 1 : 0;
+}
