@@ -137,18 +137,24 @@ TEST(SoftExtendedAgainstX87, StoredAsDouble) {
     });
 }
 
-// The partial sums' step, r * t + c stored as a double, with doubles r and c.
+// The partial sums' step, r * t + c stored as a double with doubles r and c, through the
+// general operations and the quick one. Mostly r near 1 and c near the product, where sums
+// cancel, or some way off; sometimes any of them at an edge of the ranges, or zero.
 TEST(SoftExtendedAgainstX87, MultiplyAddStoredAsDouble) {
     ForRandomCases(8, [](Operands& operands) {
-        const Parts t = operands.Operand(operands.Region());
-        const double r = static_cast<double>(Hard(operands.Operand(operands.Spread(12))));
-        const double c =
-            static_cast<double>(Hard(operands.Operand(t.exponent + operands.Spread(3))));
-        const double soft = static_cast<double>(SoftExtended(r) * Soft(t) + c);
+        const bool anywhere = operands.Below(4) == 0;
+        const Parts t = operands.Operand(anywhere ? operands.Region() : operands.Spread(40));
+        const Parts rParts = operands.Operand(anywhere ? operands.Region() : operands.Spread(12));
+        const double r = operands.Below(50) == 0 ? 0.0 : static_cast<double>(Hard(rParts));
+        const std::int32_t apart = operands.Below(2) == 0 ? operands.Spread(3) : operands.Apart();
+        const Parts cParts = operands.Operand(t.exponent + rParts.exponent + apart);
+        const double c = operands.Below(50) == 0 ? 0.0 : static_cast<double>(Hard(cParts));
         const double hard = static_cast<double>(HardExtended(r) * Hard(t) + c);
-        if (SameBits(soft, hard)) return true;
+        const double general = static_cast<double>(SoftExtended(r) * Soft(t) + c);
+        const double quick = MulAddToDouble(r, Soft(t), c);
+        if (SameBits(general, hard) && SameBits(quick, hard)) return true;
         ADD_FAILURE() << r << " * (" << t.exponent << ", " << std::hex << t.significand << std::dec
-                      << ") + " << c << ": " << soft << " for " << hard;
+                      << ") + " << c << ": " << general << " and " << quick << " for " << hard;
         return false;
     });
 }

@@ -277,6 +277,124 @@ SoftExtended Sqrt(SoftExtended a) {
     return SoftExtended::Rounding{false, m, 63 + (lowest - shift) / 2, false}.ToExtended();
 }
 
+namespace {
+
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+
+// A normal double's significand with its leading bit at bit 63, and the weight of that bit;
+// false for zeros, subnormals, infinities and NaN.
+bool NormalParts(std::uint64_t bits, std::uint64_t& significand, std::int32_t& exponent) {
+    const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
+    if (field == 0 || field == 0x7ff) return false;
+    significand = kTop | (bits & kFraction) << 11;
+    exponent = field - 1023;
+    return true;
+}
+
+// Rounds hi:lo, whose leading bit is bit 63 of hi, to the 64 bits of hi (nearest, ties to even;
+// sticky for anything below lo). Returns whether the exponent went up by one.
+bool RoundHigh(std::uint64_t& hi, std::uint64_t lo, bool sticky) {
+    if (lo > kTop || (lo == kTop && (sticky || (hi & 1) != 0))) {
+        if (++hi == 0) {
+            hi = kTop;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The double of a significand of 64 bits (leading bit at 63) weighing 2^exponent at its leading
+// bit, rounded to 53 bits; false where the double would be subnormal or infinite.
+bool NormalDouble(bool negative, std::uint64_t significand, std::int32_t exponent, double& out) {
+    const std::uint64_t low = significand & 0x7ff;
+    std::uint64_t kept = significand >> 11;
+    if (low > 0x400 || (low == 0x400 && (kept & 1) != 0)) {
+        if (++kept == std::uint64_t{1} << 53) {
+            kept >>= 1;
+            ++exponent;
+        }
+    }
+    if (exponent < kDoubleMinExponent || exponent > kDoubleMaxExponent) return false;
+    const std::uint64_t sign = std::uint64_t{negative} << 63;
+    out =
+        DoubleOfBits(sign | static_cast<std::uint64_t>(exponent + 1023) << 52 | (kept & kFraction));
+    return true;
+}
+
+}  // namespace
+
+// Both roundings of the step without the general operations' special cases: the product to 64
+// bits, the sum to 64 bits, then to 53. Anything near an edge takes the general operations.
+double MulAddToDouble(double r, SoftExtended t, double c) {
+    const std::uint64_t rBits = BitsOfDouble(r);
+    const std::uint64_t cBits = BitsOfDouble(c);
+    std::uint64_t rSignificand = 0;
+    std::uint64_t cSignificand = 0;
+    std::int32_t rExponent = 0;
+    std::int32_t cExponent = 0;
+    constexpr std::int32_t kSafe = 900;
+    if (t.kind_ != SoftExtended::Kind::Finite || t.exponent_ < -kSafe || t.exponent_ > kSafe ||
+        !NormalParts(rBits, rSignificand, rExponent) ||
+        !NormalParts(cBits, cSignificand, cExponent)) {
+        if (r == 0.0 && t.kind_ == SoftExtended::Kind::Finite && c != 0.0) return c;
+        return static_cast<double>(SoftExtended(r) * t + c);
+    }
+
+    // The product, rounded to 64 bits.
+    const U128 product = U128{rSignificand} * t.significand_;
+    std::uint64_t hi = static_cast<std::uint64_t>(product >> 64);
+    std::uint64_t lo = static_cast<std::uint64_t>(product);
+    std::int32_t pExponent = rExponent + t.exponent_ + 1;
+    if ((hi & kTop) == 0) {
+        hi = hi << 1 | lo >> 63;
+        lo <<= 1;
+        --pExponent;
+    }
+    if (RoundHigh(hi, lo, false)) ++pExponent;
+    const bool pNegative = (rBits >> 63 != 0) != t.negative_;
+    const bool cNegative = cBits >> 63 != 0;
+
+    // The sum, rounded to 64 bits, as in operator+.
+    std::uint64_t large = hi;
+    std::uint64_t small = cSignificand;
+    std::int32_t exponent = pExponent;
+    bool negative = pNegative;
+    std::int64_t apart = std::int64_t{pExponent} - cExponent;
+    if (apart < 0 || (apart == 0 && cSignificand > hi)) {
+        std::swap(large, small);
+        exponent = cExponent;
+        negative = cNegative;
+        apart = -apart;
+    }
+    const U128 wideLarge = U128{large} << 63;
+    U128 wideSmall = U128{small} << 63;
+    bool sticky = false;
+    if (apart >= 127) {
+        wideSmall = 0;
+        sticky = true;
+    } else if (apart > 0) {
+        sticky = (wideSmall & ((U128{1} << apart) - 1)) != 0;
+        wideSmall >>= apart;
+    }
+    U128 m = 0;
+    if (pNegative == cNegative) {
+        m = wideLarge + wideSmall;
+    } else {
+        m = wideLarge - wideSmall - (sticky ? 1 : 0);
+        if (m == 0) return 0.0;
+    }
+    const int shift = 128 - BitLength(m);
+    m <<= shift;
+    std::int32_t sExponent = exponent + 1 - shift;
+    std::uint64_t sum = static_cast<std::uint64_t>(m >> 64);
+    if (RoundHigh(sum, static_cast<std::uint64_t>(m), sticky)) ++sExponent;
+
+    double result = 0.0;
+    if (NormalDouble(negative, sum, sExponent, result)) return result;
+    return static_cast<double>(SoftExtended(r) * t + c);
+}
+
 SoftExtended Fabs(SoftExtended a) {
     a.negative_ = false;
     return a;

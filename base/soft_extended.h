@@ -39,6 +39,9 @@ class SoftExtended {
     SoftExtended operator-() const;
     friend SoftExtended Sqrt(SoftExtended a);
     friend SoftExtended Fabs(SoftExtended a);
+    // static_cast<double>(SoftExtended(r) * t + c), the step of every partial sum, several
+    // times quicker where no operand or result lies near the edges of the double range.
+    friend double MulAddToDouble(double r, SoftExtended t, double c);
     friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
     friend bool operator==(SoftExtended a, SoftExtended b) {
         return (a <=> b) == std::partial_ordering::equivalent;

@@ -38,7 +38,7 @@ std::array<double, N> Horner(const double* c, int n, const std::array<Extended, 
         bool anyRunning = false;
         for (std::size_t j = 0; j < N; ++j) {
             if (std::fabs(r[j]) < kFreeze) {
-                r[j] = static_cast<double>(Extended(r[j]) * t[j] + c[i]);
+                r[j] = MulAddToDouble(r[j], t[j], c[i]);
                 anyRunning = true;
             }
         }
