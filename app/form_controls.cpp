@@ -82,7 +82,7 @@ void TImage::SetEnabled(bool enabled) {
 }
 
 std::optional<std::int16_t> UpDownNumber(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t";
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);

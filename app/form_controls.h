@@ -160,7 +160,7 @@ class TImage : public TControl {
     bool enabled_ = false;
 };
 
-// The field's text as the spin control reads it: blanks around an optional sign and decimal
+// The field's text as the spin control reads it: ASCII blanks around an optional sign and decimal
 // digits; nothing when it is anything else or beyond the 16-bit range.
 std::optional<std::int16_t> UpDownNumber(std::string_view text);
 

@@ -13,6 +13,8 @@ TEST(UpDownNumber, ReadsBlanksSignAndDecimalDigitsOnly) {
         {"7", 7},
         {" 12", 12},
         {"12 ", 12},
+        {"\t7\n", 7},
+        {"\u300012", std::nullopt},  // an ideographic space is no blank
         {"+5", 5},
         {"-1", -1},
         {"32767", 32767},
