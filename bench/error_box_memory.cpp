@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/form_main.h"
+#include "ui/form_main_window.h"
 #include "ui/resident_set.h"
 
 namespace {
@@ -32,13 +32,13 @@ void CloseBoxWhenShown() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int boxes = argc > 1 ? std::atoi(argv[1]) : 1000;
-    kinji::TFormMain form;
+    kinji::FormMainWindow form;
     form.ShowCentred();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     form.EditOne->setText(QStringLiteral("abc"));
     const auto showBox = [&form] {
         QTimer::singleShot(0, CloseBoxWhenShown);
-        form.ButtonOneClick();
+        form.Form.ButtonOneClick();
     };
     showBox();  // the first box loads what every later box shares
     const long first = kinji::ResidentSetKb();

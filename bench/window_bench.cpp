@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "ui/failure_display.h"
-#include "ui/form_main.h"
+#include "ui/form_main_window.h"
 
 namespace kinji {
 namespace {
@@ -12,11 +12,11 @@ namespace {
 // The Draw command at index 50 (the degree control stays at 50) on the offscreen window,
 // including the repaint of the graph area.
 void DrawCommand(benchmark::State& state) {
-    TFormMain form;
+    FormMainWindow form;
     form.show();
-    form.UpDownKousuu->SetPosition(50);
+    form.Form.UpDownKousuu.SetPosition(50);
     for (auto _ : state) {
-        form.ButtonByougaClick();
+        form.Form.ButtonByougaClick();
         form.ImageZahyou->repaint();
     }
 }
@@ -24,9 +24,9 @@ BENCHMARK(DrawCommand)->Unit(benchmark::kMicrosecond);
 
 // One pointer move while the origin follows the pointer: the grid is redrawn and repainted.
 void PointerMoveRedraw(benchmark::State& state) {
-    TFormMain form;
+    FormMainWindow form;
     form.show();
-    form.ButtonGentenClick();
+    form.Form.ButtonGentenClick();
     int x = 100;
     for (auto _ : state) {
         QTest::mouseMove(form.ImageZahyou, QPoint(x, 200));

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
-#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace kinji {
@@ -38,13 +37,6 @@ ComboBox::ComboBox(QWidget* parent, QRect geometry, int itemHeight) : QComboBox(
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
     view()->setItemDelegate(new FixedHeightDelegate(view()->itemDelegate(), itemHeight, this));
-    connect(this, &QComboBox::activated, this, [this] { Changed(false); });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { Changed(true); });
-}
-
-void ComboBox::SetItemIndex(int index) {
-    typed_ = false;
-    setCurrentIndex(index);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) {
@@ -53,11 +45,6 @@ void ComboBox::wheelEvent(QWheelEvent* event) {
     } else {
         event->ignore();
     }
-}
-
-void ComboBox::Changed(bool typed) {
-    typed_ = typed;
-    if (OnChange) OnChange();
 }
 
 }  // namespace kinji

@@ -2,18 +2,14 @@
 
 #include <QKeyEvent>
 #include <QToolButton>
-#include <algorithm>
 
 namespace kinji {
 
-UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, std::int16_t min,
-               std::int16_t max, std::int16_t position)
+UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
     : QWidget(parent),
       associate_(associate),
       up_(new QToolButton(this)),
-      down_(new QToolButton(this)),
-      min_(min),
-      max_(max) {
+      down_(new QToolButton(this)) {
     setGeometry(geometry);
     const int half = geometry.height() / 2;
     up_->setArrowType(Qt::UpArrow);
@@ -27,26 +23,6 @@ UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, std::int16
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
     associate_->installEventFilter(this);
-    SetPosition(position);
-}
-
-void UpDown::SetPosition(int position) {
-    position_ = static_cast<std::int16_t>(std::clamp<int>(position, min_, max_));
-    associate_->setText(QString::number(position_));
-}
-
-void UpDown::SetMax(std::int16_t max) {
-    max_ = max;
-    if (position_ > max_) SetPosition(max_);
-}
-
-void UpDown::Step(int delta) { SetPosition(Position() + delta); }
-
-std::int16_t UpDown::Position() {
-    bool ok = false;
-    const int typed = associate_->text().toInt(&ok, 10);
-    if (ok && typed >= min_ && typed <= max_) position_ = static_cast<std::int16_t>(typed);
-    return position_;
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

@@ -2,37 +2,33 @@
 
 #include <QLineEdit>
 #include <QWidget>
-#include <cstdint>
+#include <functional>
 
 class QToolButton;
 
 namespace kinji {
 
-// A spin control attached to a field: a 16-bit position shown in the field and held within
-// minimum and maximum, no wrap-around. The position is read from the field when it is asked
-// for: a number within the range becomes the position; any other text leaves the previous one.
-// QSpinBox joins field and arrows into one control and refuses out-of-range typing at once.
+// The arrows of a spin control attached to a field. The arrows and the field's Up and Down keys
+// report one step up (+1) or down (-1); the position itself is kept by the program and shown in
+// the field. QSpinBox would join field and arrows into one control and refuse out-of-range typing
+// at once.
 class UpDown : public QWidget {
   public:
-    UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, std::int16_t min,
-           std::int16_t max, std::int16_t position);
+    UpDown(QWidget* parent, QRect geometry, QLineEdit* associate);
 
-    std::int16_t Position();
-    void SetPosition(int position);
-    void SetMax(std::int16_t max);
-    // One step up (+1) or down (-1), as the arrows and the field's arrow keys do.
-    void Step(int delta);
+    std::function<void(int delta)> OnStep;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void Step(int delta) const {
+        if (OnStep) OnStep(delta);
+    }
+
     QLineEdit* associate_;
     QToolButton* up_;
     QToolButton* down_;
-    std::int16_t min_;
-    std::int16_t max_;
-    std::int16_t position_ = 0;
 };
 
 }  // namespace kinji

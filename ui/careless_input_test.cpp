@@ -38,7 +38,7 @@ TEST_F(CarelessInputTest, WheelOverTheUnfocusedFunctionListChangesNothing) {
     WheelDown(form->ComboBoxKansuu);
     EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
     EXPECT_TRUE(form->EditOne->hasFocus());
-    EXPECT_EQ(form->ComboBoxKansuu->ItemIndex(), 0);
+    EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), 0);
     EXPECT_EQ(KansuuNo, 1);
 }
 
@@ -46,7 +46,7 @@ TEST_F(CarelessInputTest, WheelOverTheFocusedFunctionListPicksTheNextFunction) {
     Focus(form->ComboBoxKansuu);
     WheelDown(form->ComboBoxKansuu);
     EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
-    EXPECT_EQ(form->ComboBoxKansuu->ItemIndex(), 1);
+    EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), 1);
     EXPECT_EQ(KansuuNo, 2);
 }
 
@@ -70,7 +70,7 @@ TEST_F(CarelessInputTest, EnterInAFieldRunsNoCommand) {
     Focus(form->EditOne);
     typeThenEnter(form->EditOne);
     EXPECT_TRUE(form->EditOne->hasFocus());
-    EXPECT_EQ(form->Memori, 100);
+    EXPECT_EQ(form->Form.Memori, 100);
     Focus(form->EditKousuu);
     typeThenEnter(form->EditKousuu);
     EXPECT_TRUE(form->EditKousuu->hasFocus());

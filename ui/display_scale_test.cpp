@@ -50,8 +50,8 @@ class DisplayScale : public FormFixture {
 
     // Only the grid, as while the origin follows the pointer, here at the centre.
     void DrawGridOnly() {
-        form->ImageZahyouMouseMove(QPoint(510, 231));
-        ASSERT_EQ(form->GentenX, 510);
+        form->Form.ImageZahyouMouseMove(510, 231);
+        ASSERT_EQ(form->Form.GentenX, 510);
         ASSERT_EQ(Count(Picture(), kBlue), 0);
     }
 };
@@ -113,7 +113,7 @@ TEST_F(DisplayScale, AChangeOfRatioRedrawsTheSamePicture) {
     const double ratio = Ratio();
     const QImage before = Picture();
     const QString label = form->LabelKousuu->text();
-    const int position = form->UpDownKousuu->Position();
+    const int position = form->Form.UpDownKousuu.Position();
 
     // As if on a screen of another ratio.
     const double other = ratio == 2 ? 1.5 : 2;
@@ -136,7 +136,7 @@ TEST_F(DisplayScale, AChangeOfRatioRedrawsTheSamePicture) {
     EXPECT_EQ(Picture(), before);
     EXPECT_EQ(shown, before.convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(form->LabelKousuu->text(), label);
-    EXPECT_EQ(form->UpDownKousuu->Position(), position);
+    EXPECT_EQ(form->Form.UpDownKousuu.Position(), position);
     EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
 }
 

@@ -5,9 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include "base/failure.h"
-#include "ui/form_main.h"
-
 namespace kinji {
 
 namespace {
@@ -20,43 +17,36 @@ QMessageBox* MakeErrorBox(QWidget* parent) {
 }
 
 FailureDisplay& CurrentDisplay() {
-    static FailureDisplay display = ShowErrorBox;
+    static FailureDisplay display;
     return display;
 }
 
 }  // namespace
 
-// The main window keeps one box and shows it again for every failure: a new box asks the style for
-// its icons again, and each new icon stays in Qt's pixmap cache (about 1.5 kB a box).
-void ShowErrorBox(const QString& text) {
+// The window keeps one box and shows it again for every failure: a new box asks the style for its
+// icons again, and each new icon stays in Qt's pixmap cache (about 1.5 kB a box).
+void ShowErrorBox(QWidget* window, const QString& text) {
     std::unique_ptr<QMessageBox> unowned;
-    auto* box = FormMain != nullptr
-                    ? FormMain->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)
+    auto* box = window != nullptr
+                    ? window->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly)
                     : nullptr;
     if (box == nullptr) {
-        box = MakeErrorBox(FormMain);
-        if (FormMain == nullptr) unowned.reset(box);
+        box = MakeErrorBox(window);
+        if (window == nullptr) unowned.reset(box);
     }
     box->setText(text);
     box->exec();
-}
-
-QString FailureBoxText(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && text.back() > QChar(u'.')) text += u'.';
-    return text;
 }
 
 FailureDisplay SetFailureDisplay(FailureDisplay display) {
     return std::exchange(CurrentDisplay(), std::move(display));
 }
 
-void RunCommand(const std::function<void()>& command, const std::function<void()>& showDone) {
-    try {
-        command();
-    } catch (const Failure& failure) {
-        if (showDone) showDone();
-        CurrentDisplay()(FailureBoxText(failure.Message()));
+void ShowFailureText(QWidget* window, const QString& text) {
+    if (CurrentDisplay()) {
+        CurrentDisplay()(text);
+    } else {
+        ShowErrorBox(window, text);
     }
 }
 

@@ -1,27 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <functional>
-#include <string>
 
 namespace kinji {
 
-// Shows a failure's text to the user; the default is the modal error box.
+// Shows a failure's text to the user; the default is the window's error box.
 using FailureDisplay = std::function<void(const QString& text)>;
 
-// The default display: a modal error box with a stop icon, one OK button and the text as it is
-// (never read as markup), titled with the program file's name.
-void ShowErrorBox(const QString& text);
+// A modal error box with a stop icon, one OK button and the text as it is (never read as markup),
+// titled with the program file's name. A window keeps one box as its child and shows it again.
+void ShowErrorBox(QWidget* window, const QString& text);
 
-// The text of the error box: the message with "." appended unless its last character sorts at
-// or before ".".
-QString FailureBoxText(const std::string& message);
-
-// Replaces the display (tests record instead of opening a modal box); returns the previous one.
+// Replaces the display (tests record instead of opening a modal box); an empty one restores the
+// error box. Returns the previous one.
 FailureDisplay SetFailureDisplay(FailureDisplay display);
 
-// Runs one command; a failure ends it at once and keeps what it did. Before the failure is shown,
-// showDone puts what the command did so far on screen, so that it stands behind the error box.
-void RunCommand(const std::function<void()>& command, const std::function<void()>& showDone = {});
+// Shows the text on the current display, the error box of the window unless one was set.
+void ShowFailureText(QWidget* window, const QString& text);
 
 }  // namespace kinji

@@ -4,10 +4,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStringList>
 #include <QTimer>
+#include <functional>
 
-#include "base/failure.h"
 #include "ui/form_fixture.h"
 
 namespace kinji {
@@ -18,36 +17,9 @@ class ErrorBoxOfTheWindow : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        SetFailureDisplay(ShowErrorBox);
+        SetFailureDisplay({});
     }
 };
-
-TEST(FailureBoxText, FullStopUnlessTheLastCharacterSortsAtOrBeforeIt) {
-    const std::pair<std::string, QString> cases[] = {
-        {"範囲チェックエラー", QStringLiteral(u"範囲チェックエラー.")},
-        {NotIntegerMessage("x"), QStringLiteral(u"'x' は整数ではありません.")},
-        {"ends with a stop.", QStringLiteral("ends with a stop.")},
-        {"dash-", QStringLiteral("dash-")},
-        {"slash/", QStringLiteral("slash/.")},
-        {"", QString()},
-    };
-    for (const auto& [message, text] : cases) EXPECT_EQ(FailureBoxText(message), text) << message;
-}
-
-TEST(RunCommand, ShowsTheFailureAndKeepsWhatWasDone) {
-    QStringList shown;
-    const FailureDisplay previous = SetFailureDisplay([&](const QString& t) { shown.append(t); });
-    int steps = 0;
-    RunCommand([&] {
-        ++steps;
-        Fail(MsgZeroDivide);
-        ++steps;
-    });
-    RunCommand([&] { ++steps; });
-    SetFailureDisplay(previous);
-    EXPECT_EQ(steps, 2);
-    EXPECT_EQ(shown, QStringList{QStringLiteral(u"ゼロによる除算.")});
-}
 
 // What the open error box showed; it is closed as soon as it has been read.
 struct ShownBox {
@@ -59,7 +31,8 @@ struct ShownBox {
     QMessageBox::StandardButtons buttons;
 };
 
-ShownBox ShowAndClose(const std::string& message) {
+// Runs show, which opens an error box, and reads and closes the box.
+ShownBox ShowAndClose(const std::function<void()>& show) {
     ShownBox shown;
     QTimer::singleShot(0, [&shown] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -70,13 +43,14 @@ ShownBox ShowAndClose(const std::string& message) {
             box->accept();
         }
     });
-    RunCommand([&message] { Fail(message); });
+    show();
     return shown;
 }
 
 // The user's text in the message is shown as it was typed, never as markup.
 TEST(ErrorBox, ShowsTheMessageAsPlainTextWithStopIconAndOk) {
-    const ShownBox shown = ShowAndClose(NotIntegerMessage("<h1>12"));
+    const ShownBox shown = ShowAndClose(
+        [] { ShowErrorBox(nullptr, QStringLiteral(u"'<h1>12' は整数ではありません.")); });
     EXPECT_EQ(shown.text, QStringLiteral(u"'<h1>12' は整数ではありません."));
     EXPECT_EQ(shown.format, Qt::PlainText);
     EXPECT_EQ(shown.title, QCoreApplication::applicationName());
@@ -86,8 +60,14 @@ TEST(ErrorBox, ShowsTheMessageAsPlainTextWithStopIconAndOk) {
 
 // A new box would leave its icons in Qt's pixmap cache: the window shows the same box each time.
 TEST_F(ErrorBoxOfTheWindow, IsOneBoxShownAgain) {
-    const ShownBox first = ShowAndClose(std::string(MsgRangeError));
-    const ShownBox second = ShowAndClose(NotIntegerMessage("<u>12"));
+    const auto applyGraduation = [this](const QString& text) {
+        return ShowAndClose([this, text] {
+            form->EditOne->setText(text);
+            Click(form->ButtonOne);
+        });
+    };
+    const ShownBox first = applyGraduation(QStringLiteral("abc"));
+    const ShownBox second = applyGraduation(QStringLiteral("<u>12"));
     EXPECT_EQ(first.box->parent(), form.get());
     EXPECT_EQ(second.box, first.box);
     EXPECT_EQ(second.text, QStringLiteral(u"'<u>12' は整数ではありません."));

@@ -13,7 +13,7 @@
 
 #include "raster/test_colours.h"
 #include "ui/failure_display.h"
-#include "ui/form_main.h"
+#include "ui/form_main_window.h"
 
 namespace kinji {
 
@@ -21,7 +21,7 @@ class FormFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = SetFailureDisplay([this](const QString& text) { failures.append(text); });
-        form = std::make_unique<TFormMain>();
+        form = std::make_unique<FormMainWindow>();
         form->ShowCentred();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -55,7 +55,7 @@ class FormFixture : public ::testing::Test {
 
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<FormMainWindow> form;
     QStringList failures;
 
   private:

@@ -5,7 +5,7 @@
 
 #include "ui/command_line.h"
 #include "ui/display_check.h"
-#include "ui/form_main.h"
+#include "ui/form_main_window.h"
 
 int main(int argc, char* argv[]) {
     const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     kinji::ExitOnFatalMessages(false);
     // Names the desktop entry, so that a Wayland desktop shows the window with its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(KINJI_APP_ID));
-    kinji::TFormMain form;
+    kinji::FormMainWindow form;
     form.ShowCentred();
     return QApplication::exec();
 }

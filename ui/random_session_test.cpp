@@ -137,7 +137,7 @@ class RandomSession : public FormFixture {
         ASSERT_GE(KansuuNo, 1);
         ASSERT_LE(KansuuNo, 8);
         ASSERT_LE(Kousuu, 50);
-        const int position = form->UpDownKousuu->Position();
+        const int position = form->Form.UpDownKousuu.Position();
         ASSERT_GE(position, 0);
         ASSERT_LE(position, 50);
         // The label shows the index of the last partial sum completed: it changes only when one

@@ -1,4 +1,4 @@
-#include "ui/form_main.h"
+#include "ui/form_main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using FormMainTest = FormFixture;
 
 TEST_F(FormMainTest, StateAfterStartUp) {
     EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
-    EXPECT_EQ(FormMain, form.get());
+    EXPECT_EQ(FormMain, &form->Form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral(u"　近似多項式"));
     EXPECT_EQ(KansuuNo, 1);
     EXPECT_EQ(Kousuu, 1);
@@ -24,17 +24,17 @@ TEST_F(FormMainTest, StateAfterStartUp) {
               QStringLiteral(u" 近似多項式 ＝ 1 ＋ ｘ ＋ ｘ^2 ＋ ｘ^3 ＋ … ＋ ｘ^n"));
     EXPECT_EQ(form->PanelG->font().pointSize(), 12);
     EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 1"));
-    EXPECT_EQ(form->UpDownKousuu->Position(), 2);
+    EXPECT_EQ(form->Form.UpDownKousuu.Position(), 2);
     EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("2"));
-    form->UpDownKousuu->SetPosition(99);  // held at the maximum, raised from 9 to 50
-    EXPECT_EQ(form->UpDownKousuu->Position(), 50);
+    form->Form.UpDownKousuu.SetPosition(99);  // held at the maximum, raised from 9 to 50
+    EXPECT_EQ(form->Form.UpDownKousuu.Position(), 50);
     ASSERT_EQ(form->ComboBoxKansuu->count(), 8);
     EXPECT_EQ(form->ComboBoxKansuu->itemText(7), QStringLiteral(u"√(1－ｘ^2)"));
-    EXPECT_EQ(form->ComboBoxKansuu->ItemIndex(), 0);
+    EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), 0);
     EXPECT_EQ(form->ComboBoxKansuu->currentText(), QStringLiteral(u"1／(1－ｘ)"));
-    EXPECT_EQ(form->GentenX, 510);
-    EXPECT_EQ(form->GentenY, 231);
-    EXPECT_EQ(form->Memori, 100);
+    EXPECT_EQ(form->Form.GentenX, 510);
+    EXPECT_EQ(form->Form.GentenY, 231);
+    EXPECT_EQ(form->Form.Memori, 100);
     EXPECT_FALSE(form->ImageZahyou->isEnabled());
 
     const QImage picture = Picture();
@@ -134,8 +134,8 @@ TEST_F(FormMainTest, ResizeThenDraw) {
     EXPECT_TRUE(failures.isEmpty());
     EXPECT_EQ(form->ImageZahyou->size(), QSize(1500, 706));
     EXPECT_EQ(Picture().size(), QSize(1020, 462));
-    EXPECT_EQ(form->XMax, (1500 - 510) / 100 + 1);
-    EXPECT_EQ(form->YMin, (231 - 706) / 100 - 1);
+    EXPECT_EQ(form->Form.XMax, (1500 - 510) / 100 + 1);
+    EXPECT_EQ(form->Form.YMin, (231 - 706) / 100 - 1);
     EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 2"));
 }
 

@@ -1,12 +1,11 @@
-#include "ui/commands.h"
+#include "app/commands.h"
 
-#include <QFont>
-#include <QString>
+#include <cstdio>
+#include <string>
 
+#include "app/form_main.h"
 #include "base/checked.h"
 #include "series/series.h"
-#include "ui/form_main.h"
-#include "ui/qt_text.h"
 
 namespace kinji {
 
@@ -18,12 +17,9 @@ constexpr std::int32_t kSamples = 3000;
 
 void SelectKansuu() {
     KansuuNo = RangeChecked<std::uint8_t>(
-        static_cast<std::int64_t>(FormMain->ComboBoxKansuu->ItemIndex()) + 1, 1, KansuuCount);
-    QFont font = FormMain->PanelG->font();
-    font.setPointSize(HasLongShiki(KansuuNo) ? 10 : 12);
-    FormMain->PanelG->setFont(font);
-    FormMain->PanelG->SetCaption(QStringLiteral(u" 近似多項式 ＝ ") +
-                                 ToQString(KinjiShiki[KansuuNo]));
+        static_cast<std::int64_t>(FormMain->ComboBoxKansuu.ItemIndex()) + 1, 1, KansuuCount);
+    FormMain->PanelG.SetFontSize(HasLongShiki(KansuuNo) ? 10 : 12);
+    FormMain->PanelG.SetCaption(" 近似多項式 ＝ " + std::string(KinjiShiki[KansuuNo]));
 }
 
 void DrawKansuu() {
@@ -41,13 +37,19 @@ void DrawKansuu() {
 }
 
 void DrawKinji() {
-    Kousuu = RangeChecked<std::uint8_t>(FormMain->UpDownKousuu->Position(), 0, KousuuMax);
+    Kousuu = RangeChecked<std::uint8_t>(FormMain->UpDownKousuu.Position(), 0, KousuuMax);
     Canvas& canvas = FormMain->ZahyouCanvas();
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 2;
     FormMain->DrawGraph(KinjiValue, KinjiValues, kSamples, FormMain->XMin, FormMain->XMax);
-    FormMain->LabelKousuu->setText(QStringLiteral(u"ｎ＝%1").arg(Kousuu, 2));
-    FormMain->UpDownKousuu->SetPosition(Kousuu + 1);
+    FormMain->LabelKousuu.SetCaption(KousuuCaption(Kousuu));
+    FormMain->UpDownKousuu.SetPosition(Kousuu + 1);
+}
+
+std::string KousuuCaption(int kousuu) {
+    char number[12];
+    std::snprintf(number, sizeof number, "%2d", kousuu);
+    return "ｎ＝" + std::string(number);
 }
 
 }  // namespace kinji

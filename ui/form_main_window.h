@@ -1,68 +1,62 @@
 #pragma once
 
 #include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <string>
 
-#include "controls/button.h"
+#include "app/form_main.h"
 #include "controls/combo_box.h"
 #include "controls/edit.h"
 #include "controls/panel.h"
 #include "controls/up_down.h"
 #include "controls/zahyou_image.h"
-#include "graph/zahyou_frame.h"
 
 namespace kinji {
 
-// The program's one window: the controls, the coordinate frame of the graph area and the
-// event handlers. Constructing it assigns FormMain, builds the layout and runs FormCreate.
-class TFormMain : public QWidget, public ZahyouFrame {
+// The window in Qt: the widgets of the window's controls at their layout positions. Each widget
+// shows what its control in Form holds and passes the user's actions to it; the window builds
+// its widgets, then runs Form's FormCreate.
+class FormMainWindow : public QWidget, public TFormFace {
   public:
-    TFormMain();
-    ~TFormMain() override;
+    FormMainWindow();
+    ~FormMainWindow() override;
 
-    // Controls, owned through Qt's parent chain.
+    TFormMain Form{*this};
+
+    // Widgets, owned through Qt's parent chain.
     Panel* PanelMain;
     ZahyouImage* ImageZahyou;
     Panel* PanelOne;
     Edit* EditOne;
     Panel* PanelGenten;
-    Button* ButtonGenten;
+    QPushButton* ButtonGenten;
     Panel* PanelByouga;
-    Button* ButtonByouga;
+    QPushButton* ButtonByouga;
     Panel* PanelClose;
-    Button* ButtonClose;
+    QPushButton* ButtonClose;
     Panel* PanelKansuu;
     Panel* PanelSentaku;
     ComboBox* ComboBoxKansuu;
-    Button* ButtonOne;
+    QPushButton* ButtonOne;
     Panel* PanelG;
     Edit* EditKousuu;
     UpDown* UpDownKousuu;
     QLabel* LabelKousuu;
 
-    // Event handlers; each runs its command through RunCommand.
-    void ButtonCloseClick();
-    void FormCreate();
-    void ButtonByougaClick();
-    void ButtonGentenClick();
-    void ImageZahyouMouseMove(QPoint position);
-    void ImageZahyouMouseDown();
-    void ButtonOneClick();
-    void ComboBoxKansuuChange();
-
     // Opens the window with its frame centred on the desktop.
     void ShowCentred();
 
     Canvas& ZahyouCanvas() override;
-
-  protected:
     std::int32_t ZahyouWidth() const override;
     std::int32_t ZahyouHeight() const override;
-    std::string MemoriText() const override;
+    void PlacePointer(std::int32_t x, std::int32_t y) override;
+    void ShowPicture() override;
+    void ShowFailure(const std::string& text) override;
+    void Close() override;
 
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,13 +65,11 @@ class TFormMain : public QWidget, public ZahyouFrame {
     void CentreFrame();
     void WireEvents();
     void UnwireEvents();
-    void Run(const std::function<void()>& command);
+    void ShowComboBoxKansuu();
+    void ShowPanelG();
 };
 
 // The top-left corner that centres a window's outer frame of the given size on the desktop.
 QPoint CentredFramePosition(const QRect& desktop, const QSize& frame);
-
-// The program's window, reached from every command.
-extern TFormMain* FormMain;
 
 }  // namespace kinji

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The routines shared by the window's commands; they reach the window through FormMain.
 
 namespace kinji {
@@ -11,5 +13,8 @@ void DrawKansuu();
 // Draws the partial sum whose index the degree control shows in red, shows that index and
 // advances the control by one.
 void DrawKinji();
+
+// The text of the degree label for an index: the number right-aligned in two characters.
+std::string KousuuCaption(int kousuu);
 
 }  // namespace kinji

@@ -1,0 +1,101 @@
+#include "app/form_controls.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kinji {
+
+void TLabel::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    DisplayChanged();
+}
+
+void TPanel::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    DisplayChanged();
+}
+
+void TPanel::SetFontSize(int points) {
+    fontSize_ = points;
+    DisplayChanged();
+}
+
+void TEdit::SetText(std::string text) {
+    text_ = std::move(text);
+    DisplayChanged();
+}
+
+void TComboBox::Clear() {
+    items_.clear();
+    itemIndex_ = -1;
+    text_.clear();
+    DisplayChanged();
+}
+
+void TComboBox::Add(std::string item) {
+    items_.push_back(std::move(item));
+    DisplayChanged();
+}
+
+void TComboBox::SetItemIndex(int index) {
+    itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+    if (itemIndex_ >= 0) text_ = items_[static_cast<std::size_t>(itemIndex_)];
+    DisplayChanged();
+}
+
+void TComboBox::Picked(int index) {
+    itemIndex_ = index;
+    text_ = items_.at(static_cast<std::size_t>(index));
+    Changed();
+}
+
+void TComboBox::Typed(std::string text) {
+    itemIndex_ = -1;
+    text_ = std::move(text);
+    Changed();
+}
+
+TUpDown::TUpDown(TEdit& associate, std::int16_t min, std::int16_t max, std::int16_t position)
+    : associate_(associate), min_(min), max_(max) {
+    SetPosition(position);
+}
+
+std::int16_t TUpDown::Position() {
+    const std::optional<std::int16_t> typed = UpDownNumber(associate_.Text());
+    if (typed && *typed >= min_ && *typed <= max_) position_ = *typed;
+    return position_;
+}
+
+void TUpDown::SetPosition(int position) {
+    position_ = static_cast<std::int16_t>(std::clamp<int>(position, min_, max_));
+    associate_.SetText(std::to_string(position_));
+}
+
+void TUpDown::SetMax(std::int16_t max) {
+    max_ = max;
+    if (position_ > max_) SetPosition(max_);
+}
+
+void TImage::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    DisplayChanged();
+}
+
+std::optional<std::int16_t> UpDownNumber(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    // from_chars takes a minus sign only.
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return std::nullopt;
+    }
+    std::int16_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace kinji

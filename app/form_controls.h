@@ -1,0 +1,167 @@
+#pragma once
+
+// The window's controls as the program sees them: what each one shows, the events it raises and
+// the rules it keeps. A face (a toolkit's widgets) shows what they hold and turns the user's
+// actions into the calls marked "the user". Changes made by the program raise no event; they call
+// OnDisplayChange, so that the face shows them.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kinji {
+
+class TControl {
+  public:
+    // Set by the face.
+    std::function<void()> OnDisplayChange;
+
+  protected:
+    void DisplayChanged() const {
+        if (OnDisplayChange) OnDisplayChange();
+    }
+};
+
+class TButton : public TControl {
+  public:
+    explicit TButton(std::string caption) : Caption(std::move(caption)) {}
+
+    const std::string Caption;
+    std::function<void()> OnClick;
+
+    // The user.
+    void Click() const {
+        if (OnClick) OnClick();
+    }
+};
+
+class TLabel : public TControl {
+  public:
+    explicit TLabel(std::string caption) : caption_(std::move(caption)) {}
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+  private:
+    std::string caption_;
+};
+
+// A panel's caption, and the size in points of its font once the program has set one (0 until
+// then: the layout's font).
+class TPanel : public TControl {
+  public:
+    explicit TPanel(std::string caption = {}) : caption_(std::move(caption)) {}
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+    int FontSize() const { return fontSize_; }
+    void SetFontSize(int points);
+
+  private:
+    std::string caption_;
+    int fontSize_ = 0;
+};
+
+class TEdit : public TControl {
+  public:
+    explicit TEdit(std::string text) : text_(std::move(text)) {}
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+    // Raised when the input focus moves from the field to another control of the window.
+    std::function<void()> OnExit;
+
+    // The user.
+    void Typed(std::string text) { text_ = std::move(text); }
+    void Exit() const {
+        if (OnExit) OnExit();
+    }
+
+  private:
+    std::string text_;
+};
+
+// An editable drop-down list. A pick selects its entry; typing leaves no entry selected
+// (ItemIndex -1). Both raise OnChange.
+class TComboBox : public TControl {
+  public:
+    TComboBox(std::vector<std::string> items, std::string text)
+        : items_(std::move(items)), text_(std::move(text)) {}
+
+    const std::vector<std::string>& Items() const { return items_; }
+    int ItemIndex() const { return itemIndex_; }
+    const std::string& Text() const { return text_; }
+    void Clear();
+    void Add(std::string item);
+    // Selects an entry (-1 for none); raises no event.
+    void SetItemIndex(int index);
+    std::function<void()> OnChange;
+
+    // The user.
+    void Picked(int index);
+    void Typed(std::string text);
+
+  private:
+    void Changed() const {
+        if (OnChange) OnChange();
+    }
+
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+    std::string text_;
+};
+
+// A spin control attached to a field: a 16-bit position shown in the field and held within
+// minimum and maximum, no wrap-around. The position is read from the field when it is asked
+// for: a decimal number within the range becomes the position; any other text leaves the
+// previous one.
+class TUpDown {
+  public:
+    TUpDown(TEdit& associate, std::int16_t min, std::int16_t max, std::int16_t position);
+
+    std::int16_t Position();
+    // Held at the nearer end when beyond the range.
+    void SetPosition(int position);
+    std::int16_t Max() const { return max_; }
+    void SetMax(std::int16_t max);
+
+    // The user: one step up (+1) or down (-1), as the arrows and the field's arrow keys do.
+    void Step(int delta) { SetPosition(Position() + delta); }
+
+  private:
+    TEdit& associate_;
+    std::int16_t min_;
+    std::int16_t max_;
+    std::int16_t position_ = 0;
+};
+
+// The graph area. While enabled it passes pointer moves (in its own pixels) and button presses
+// on; disabled, it ignores the pointer. Its size and canvas belong to the face.
+class TImage : public TControl {
+  public:
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    std::function<void(std::int32_t x, std::int32_t y)> OnMouseMove;
+    std::function<void()> OnMouseDown;
+
+    // The user.
+    void MouseMove(std::int32_t x, std::int32_t y) const {
+        if (enabled_ && OnMouseMove) OnMouseMove(x, y);
+    }
+    void MouseDown() const {
+        if (enabled_ && OnMouseDown) OnMouseDown();
+    }
+
+  private:
+    bool enabled_ = false;
+};
+
+// The field's text as the spin control reads it: ASCII blanks around an optional sign and decimal
+// digits; nothing when it is anything else or beyond the 16-bit range.
+std::optional<std::int16_t> UpDownNumber(std::string_view text);
+
+}  // namespace kinji

@@ -1,0 +1,140 @@
+#include "app/form_controls.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kinji {
+namespace {
+
+TEST(UpDownNumber, ReadsBlanksSignAndDecimalDigitsOnly) {
+    const std::pair<std::string, std::optional<std::int16_t>> cases[] = {
+        {"7", 7},
+        {" 12", 12},
+        {"12 ", 12},
+        {"\t7\n", 7},
+        {"\u300012", std::nullopt},  // an ideographic space is no blank
+        {"+5", 5},
+        {"-1", -1},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"32768", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"abc", std::nullopt},
+        {"--5", std::nullopt},
+        {"+-5", std::nullopt},
+        {"1 2", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e3", std::nullopt},
+        {"１０", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(UpDownNumber(text), number) << text;
+}
+
+// The degree control as the layout sets it and the start-up raises it.
+class UpDownTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        field.OnDisplayChange = [this] { ++shown; };
+        upDown.SetMax(50);
+    }
+
+    TEdit field{"1"};
+    TUpDown upDown{field, 0, 9, 1};
+    int shown = 0;
+};
+
+TEST_F(UpDownTest, TypedTextOutsideTheRangeOrNotANumberKeepsThePosition) {
+    const std::pair<std::string, int> cases[] = {
+        {"7", 7}, {"abc", 7}, {"51", 7}, {"-1", 7}, {"50", 50}, {"0", 0}, {"99999", 0},
+    };
+    for (const auto& [typed, position] : cases) {
+        field.Typed(typed);
+        EXPECT_EQ(upDown.Position(), position) << typed;
+        // Reading the position leaves what the user typed in the field.
+        EXPECT_EQ(field.Text(), typed);
+    }
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(UpDownTest, HeldWithinTheRangeAndShownInTheField) {
+    upDown.SetPosition(49);
+    upDown.Step(1);
+    upDown.Step(1);
+    EXPECT_EQ(upDown.Position(), 50);
+    EXPECT_EQ(field.Text(), "50");
+    upDown.SetPosition(-20);
+    EXPECT_EQ(upDown.Position(), 0);
+    upDown.Step(-1);
+    EXPECT_EQ(field.Text(), "0");
+    EXPECT_EQ(shown, 5);  // each setting, also one held at the end
+    // A typed position is stepped from.
+    field.Typed("20");
+    upDown.Step(1);
+    EXPECT_EQ(field.Text(), "21");
+}
+
+TEST_F(UpDownTest, LoweringTheMaximumHoldsThePosition) {
+    upDown.SetPosition(30);
+    upDown.SetMax(9);
+    EXPECT_EQ(upDown.Position(), 9);
+    EXPECT_EQ(field.Text(), "9");
+}
+
+class ComboBoxTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        combo.OnChange = [this] { ++changes; };
+        combo.OnDisplayChange = [this] { ++shown; };
+        combo.Clear();
+        for (const char* item : {"a", "b", "c"}) combo.Add(item);
+        combo.SetItemIndex(0);
+        shown = 0;
+    }
+
+    TComboBox combo{{" "}, "choose"};
+    int changes = 0;
+    int shown = 0;
+};
+
+TEST_F(ComboBoxTest, ThePickOrTypingOfTheUserRaisesTheChange) {
+    combo.Picked(2);
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    EXPECT_EQ(combo.Text(), "c");
+    combo.Typed("b");
+    EXPECT_EQ(combo.ItemIndex(), -1);  // even when the text is an entry's
+    EXPECT_EQ(combo.Text(), "b");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(ComboBoxTest, TheProgramsChangesRaiseNoChangeButAreShown) {
+    EXPECT_EQ(changes, 0);
+    combo.SetItemIndex(1);
+    EXPECT_EQ(combo.Text(), "b");
+    combo.Clear();
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_TRUE(combo.Items().empty());
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST(ImageTest, PassesThePointerOnOnlyWhileEnabled) {
+    TImage image;
+    int moves = 0;
+    int downs = 0;
+    image.OnMouseMove = [&](std::int32_t, std::int32_t) { ++moves; };
+    image.OnMouseDown = [&] { ++downs; };
+    image.MouseMove(1, 1);
+    image.MouseDown();
+    image.SetEnabled(true);
+    image.MouseMove(1, 1);
+    image.MouseDown();
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(downs, 1);
+}
+
+}  // namespace
+}  // namespace kinji

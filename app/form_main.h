@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "app/form_controls.h"
+#include "app/form_face.h"
+#include "graph/zahyou_frame.h"
+
+namespace kinji {
+
+// The program's one window: its controls as the program sees them, the coordinate frame of the
+// graph area and the event handlers, with the events of the controls wired to them. A face builds
+// its widgets from the controls, shows them and passes the user's actions to them; constructing
+// the window assigns FormMain, and the face runs FormCreate once its widgets are laid out.
+class TFormMain : public ZahyouFrame {
+  public:
+    explicit TFormMain(TFormFace& face);
+    ~TFormMain();
+    TFormMain(const TFormMain&) = delete;
+    TFormMain& operator=(const TFormMain&) = delete;
+
+    const std::string Caption{"　近似多項式"};
+
+    TPanel PanelMain;
+    TImage ImageZahyou;
+    TPanel PanelOne{"１目盛を　　 ドットに 変更"};
+    TEdit EditOne{"100"};
+    TPanel PanelGenten{"　原点を 変更"};
+    TButton ButtonGenten{"変更"};
+    TPanel PanelByouga{"　近似多項式（ｎ＝　 ）のグラフを描きました。ｎ＝　　　にして　描く"};
+    TButton ButtonByouga{"描く"};
+    TPanel PanelClose;
+    TButton ButtonClose{"終了"};
+    TPanel PanelKansuu;
+    TPanel PanelSentaku;
+    TComboBox ComboBoxKansuu{{" "}, "関数を選んでください"};
+    TButton ButtonOne{"変更"};
+    TPanel PanelG;
+    TEdit EditKousuu{"1"};
+    TUpDown UpDownKousuu{EditKousuu, 0, 9, 1};
+    TLabel LabelKousuu{"ｎ＝ 1"};
+
+    // Event handlers; each runs its command through RunCommand.
+    void ButtonCloseClick();
+    void FormCreate();
+    void ButtonByougaClick();
+    void ButtonGentenClick();
+    void ImageZahyouMouseMove(std::int32_t x, std::int32_t y);
+    void ImageZahyouMouseDown();
+    void ButtonOneClick();
+    void ComboBoxKansuuChange();
+
+    Canvas& ZahyouCanvas() override { return face_.ZahyouCanvas(); }
+
+  protected:
+    std::int32_t ZahyouWidth() const override { return face_.ZahyouWidth(); }
+    std::int32_t ZahyouHeight() const override { return face_.ZahyouHeight(); }
+    std::string MemoriText() const override { return EditOne.Text(); }
+
+  private:
+    void WireEvents();
+    void Run(const std::function<void()>& command);
+
+    TFormFace& face_;
+};
+
+// The program's window, reached from every command.
+extern TFormMain* FormMain;
+
+}  // namespace kinji

@@ -1,0 +1,22 @@
+#include "app/run_command.h"
+
+#include "base/failure.h"
+
+namespace kinji {
+
+// In UTF-8 the last byte of a character beyond ASCII sorts after ".", as the character does.
+std::string FailureBoxText(const std::string& message) {
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
+    return message + '.';
+}
+
+void RunCommand(TFormFace& face, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const Failure& failure) {
+        face.ShowFailure(FailureBoxText(failure.Message()));
+    }
+    face.ShowPicture();
+}
+
+}  // namespace kinji

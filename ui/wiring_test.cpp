@@ -1,0 +1,130 @@
+// The Qt window passes each user action to its control and shows what the controls hold. What the
+// commands do is tested in app/.
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "series/series.h"
+#include "ui/form_fixture.h"
+
+namespace kinji {
+namespace {
+
+class WiringTest : public FormFixture {
+  protected:
+    void Pick(int index) {
+        form->ComboBoxKansuu->setCurrentIndex(index);
+        emit form->ComboBoxKansuu->activated(index);
+    }
+
+    QWidget* Area() const { return form->ImageZahyou; }
+};
+
+TEST_F(WiringTest, APickRunsTheCommandAndTheWidgetsShowItsResult) {
+    Pick(4);
+    EXPECT_TRUE(failures.isEmpty());
+    EXPECT_EQ(KansuuNo, 5);
+    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 0"));
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->PanelG->Caption().endsWith(QStringLiteral(u"(2n+1)!ｘ^(2n+1)")));
+    EXPECT_EQ(form->PanelG->font().pointSize(), 12);
+    const QImage picture = Picture();
+    EXPECT_EQ(picture.pixel(610, 131), kRed);   // y = x at x = 1
+    EXPECT_EQ(picture.pixel(410, 315), kBlue);  // sin(-1) = -0.84
+    Pick(1);
+    EXPECT_EQ(form->PanelG->font().pointSize(), 10);
+}
+
+TEST_F(WiringTest, TypingIntoTheSelectorRunsTheCommandWithNoEntrySelected) {
+    const QImage before = Picture();
+    QTest::keyClicks(form->ComboBoxKansuu->lineEdit(), QStringLiteral("ab"));
+    const QString rangeError = QStringLiteral(u"範囲チェックエラー.");
+    EXPECT_EQ(failures, (QStringList{rangeError, rangeError}));
+    EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), -1);
+    EXPECT_EQ(KansuuNo, 1);
+    EXPECT_EQ(Picture(), before);
+}
+
+TEST_F(WiringTest, ButtonsRunTheirCommands) {
+    Click(form->ButtonByouga);
+    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 2"));
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("3"));
+    form->EditOne->setText(QStringLiteral("50"));
+    Click(form->ButtonOne);
+    EXPECT_EQ(form->Form.Memori, 50);
+    EXPECT_EQ(Count(Picture(), kRed), 0);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(WiringTest, LeavingTheGraduationFieldAppliesIt) {
+    form->EditOne->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->EditOne->hasFocus(); }));
+    form->EditOne->selectAll();
+    QTest::keyClicks(form->EditOne, QStringLiteral("50"));
+    EXPECT_EQ(form->Form.Memori, 100);
+    QTest::keyClick(form->EditOne, Qt::Key_Tab);
+    EXPECT_FALSE(form->EditOne->hasFocus());
+    EXPECT_EQ(form->Form.Memori, 50);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(WiringTest, TheDegreeFieldItsKeysAndArrowsMoveThePosition) {
+    form->EditKousuu->selectAll();
+    QTest::keyClicks(form->EditKousuu, QStringLiteral("7"));
+    EXPECT_EQ(form->Form.UpDownKousuu.Position(), 7);
+    QTest::keyClick(form->EditKousuu, Qt::Key_Up);
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("8"));
+    const auto arrows = form->UpDownKousuu->findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    Click(arrows[0]);
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("9"));
+    Click(arrows[1]);
+    QTest::keyClick(form->EditKousuu, Qt::Key_Down);
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("7"));
+}
+
+// The error box opens over what the failed command drew (the grid at 28 and the part of eˣ left of
+// the failure), not over the picture before the command.
+TEST_F(WiringTest, WhatAFailedCommandDrewIsOnScreenBehindItsBox) {
+    Pick(2);
+    ASSERT_GT(Count(OnScreen(form->ImageZahyou), kRed), 100);
+    QImage behindBox;
+    SetFailureDisplay([&](const QString&) { behindBox = OnScreen(form->ImageZahyou); });
+    form->EditOne->setText(QStringLiteral("28"));
+    Click(form->ButtonOne);
+    EXPECT_EQ(form->Form.Memori, 28);
+    EXPECT_EQ(behindBox, Picture().convertToFormat(behindBox.format()));
+    EXPECT_EQ(Count(behindBox, kRed), 0);
+}
+
+// The origin button puts the pointer on the origin; the area then passes the pointer on until a
+// button is pressed over it, also while that button is still held.
+TEST_F(WiringTest, TheAreaFollowsThePointerUntilAPress) {
+    QTest::mouseMove(Area(), QPoint(100, 100));
+    EXPECT_EQ(form->Form.GentenX, 510);
+    EXPECT_FALSE(Area()->isEnabled());
+
+    Click(form->ButtonGenten);
+    EXPECT_TRUE(Area()->isEnabled());
+    EXPECT_EQ(QCursor::pos(), Area()->mapToGlobal(QPoint(510, 231)));
+    QTest::mouseMove(Area(), QPoint(200, 150));
+    EXPECT_EQ(form->Form.GentenX, 200);
+    EXPECT_EQ(form->Form.GentenY, 150);
+    EXPECT_EQ(Picture().pixel(200, 300), kBlack);  // the y axis moved with the origin
+
+    QTest::mousePress(Area(), Qt::RightButton, {}, QPoint(300, 250));
+    EXPECT_FALSE(Area()->isEnabled());
+    const QImage picture = Picture();
+    EXPECT_GT(Count(picture, kBlue), 1000);
+    QTest::mouseMove(Area(), QPoint(400, 100));
+    QTest::mouseRelease(Area(), Qt::RightButton, {}, QPoint(400, 100));
+    EXPECT_EQ(form->Form.GentenX, 200);
+    EXPECT_EQ(Picture(), picture);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+}  // namespace
+}  // namespace kinji
