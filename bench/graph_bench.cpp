@@ -19,7 +19,7 @@ namespace {
 // device pixel ratio.
 struct BenchFrame : LayoutFrame<ImageCanvas> {
     explicit BenchFrame(std::string memori, double ratio = 1)
-        : LayoutFrame(QSize(1020, 462), ratio) {
+        : LayoutFrame(PixelSize{1020, 462}, ratio) {
         memoriText = std::move(memori);
     }
 };
@@ -44,7 +44,7 @@ void PressPictureAt(benchmark::State& state) {
     BenchFrame frame("100", state.range(0) / 100.0);
     for (auto _ : state) {
         DrawPressPicture(frame);
-        benchmark::DoNotOptimize(frame.canvas.Image().constBits());
+        benchmark::DoNotOptimize(frame.canvas.Image().Data());
     }
 }
 BENCHMARK(PressPictureAt)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -63,7 +63,7 @@ void RedrawThereAndBack(benchmark::State& state) {
     for (auto _ : state) {
         frame.canvas.SetRatio(ratio);
         frame.canvas.SetRatio(other);
-        benchmark::DoNotOptimize(frame.canvas.Image().constBits());
+        benchmark::DoNotOptimize(frame.canvas.Image().Data());
     }
 }
 BENCHMARK(RedrawThereAndBack)->Arg(100)->Arg(150)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -105,7 +105,14 @@ std::vector<DeviceStroke> PressStrokes(double ratio) {
     return strokes;
 }
 
-QImage DeviceImage(double ratio) {
+PixelImage DeviceImage(double ratio) {
+    return PixelImage(
+        {static_cast<int>(std::ceil(1020 * ratio)), static_cast<int>(std::ceil(462 * ratio))},
+        ArgbOf(clWhite));
+}
+
+// The same size as a Qt image, for QPainter.
+QImage QtDeviceImage(double ratio) {
     QImage image(static_cast<int>(std::ceil(1020 * ratio)),
                  static_cast<int>(std::ceil(462 * ratio)), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -116,7 +123,7 @@ QImage DeviceImage(double ratio) {
 void CurveStrokesWithPens(benchmark::State& state) {
     const double ratio = state.range(0) / 100.0;
     const std::vector<DeviceStroke> strokes = PressStrokes(ratio);
-    QImage image = DeviceImage(ratio);
+    PixelImage image = DeviceImage(ratio);
     RoundPen wide(static_cast<int>(std::lround(3 * ratio)));
     RoundPen narrow(static_cast<int>(std::lround(2 * ratio)));
     for (auto _ : state) {
@@ -124,7 +131,7 @@ void CurveStrokesWithPens(benchmark::State& state) {
             RoundPen& pen = s.width == wide.Width() ? wide : narrow;
             pen.Draw(PixelBuffer::Of(image), s.x0, s.y0, s.x1, s.y1, s.colour);
         }
-        benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(image.Data());
     }
 }
 BENCHMARK(CurveStrokesWithPens)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -133,12 +140,12 @@ BENCHMARK(CurveStrokesWithPens)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecon
 void CurveStrokesSolved(benchmark::State& state) {
     const double ratio = state.range(0) / 100.0;
     const std::vector<DeviceStroke> strokes = PressStrokes(ratio);
-    QImage image = DeviceImage(ratio);
+    PixelImage image = DeviceImage(ratio);
     for (auto _ : state) {
         for (const DeviceStroke& s : strokes) {
             DrawRoundStroke(image, s.x0, s.y0, s.x1, s.y1, s.width, s.colour);
         }
-        benchmark::DoNotOptimize(image.constBits());
+        benchmark::DoNotOptimize(image.Data());
     }
 }
 BENCHMARK(CurveStrokesSolved)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
@@ -147,7 +154,7 @@ BENCHMARK(CurveStrokesSolved)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond)
 void CurveStrokesWithQPainter(benchmark::State& state) {
     const double ratio = state.range(0) / 100.0;
     const std::vector<DeviceStroke> strokes = PressStrokes(ratio);
-    QImage image = DeviceImage(ratio);
+    QImage image = QtDeviceImage(ratio);
     QPainter painter(&image);
     for (auto _ : state) {
         int width = 0;
@@ -167,7 +174,7 @@ void DrawZahyouAt(benchmark::State& state) {
     BenchFrame frame(std::to_string(state.range(0)));
     for (auto _ : state) {
         frame.DrawZahyou();
-        benchmark::DoNotOptimize(frame.canvas.Image().constBits());
+        benchmark::DoNotOptimize(frame.canvas.Image().Data());
     }
 }
 BENCHMARK(DrawZahyouAt)->Arg(100)->Arg(1);
@@ -183,17 +190,17 @@ void DrawGraphKinji50(benchmark::State& state) {
     frame.canvas.Pen.Width = 2;
     for (auto _ : state) {
         frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
-        benchmark::DoNotOptimize(frame.canvas.Image().constBits());
+        benchmark::DoNotOptimize(frame.canvas.Image().Data());
     }
 }
 BENCHMARK(DrawGraphKinji50)->Arg(1)->Arg(5);
 
 // Clearing the bitmap alone: the floor of any command that redraws the grid.
 void FillOnly(benchmark::State& state) {
-    ImageCanvas canvas(QSize(1020, 462));
+    ImageCanvas canvas(PixelSize{1020, 462});
     for (auto _ : state) {
         canvas.FillRect(canvas.ClipRect());
-        benchmark::DoNotOptimize(canvas.Image().constBits());
+        benchmark::DoNotOptimize(canvas.Image().Data());
     }
 }
 BENCHMARK(FillOnly);

@@ -9,16 +9,19 @@ namespace kinji {
 
 namespace {
 
+// The bitmap's pixels as an RGB32 image with ratio 1, not copied.
+QImage DevicePixels(const PixelImage& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
+                  image.Width() * static_cast<int>(sizeof(Argb)), QImage::Format_RGB32);
+}
+
 // Copies the bitmap pixel for pixel, with the painter working in device pixels: at a fractional
 // ratio Qt would otherwise take the scaling path, which costs several times a copy.
-void DrawDevicePixels(QPainter& painter, const QImage& image) {
-    const double ratio = image.devicePixelRatio();
+void DrawDevicePixels(QPainter& painter, const ImageCanvas& canvas) {
+    const double ratio = canvas.Ratio();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    // The same pixels with ratio 1, not copied.
-    const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                        image.format());
-    painter.drawImage(0, 0, pixels);
+    painter.drawImage(0, 0, DevicePixels(canvas.Image()));
     painter.restore();
 }
 
@@ -35,7 +38,9 @@ ZahyouImage::ZahyouImage(QWidget* parent, QRect geometry) : QWidget(parent) {
 ZahyouImage::~ZahyouImage() = default;
 
 ImageCanvas& ZahyouImage::Canvas() {
-    if (!canvas_) canvas_ = std::make_unique<ImageCanvas>(size(), devicePixelRatioF());
+    if (!canvas_) {
+        canvas_ = std::make_unique<ImageCanvas>(PixelSize{width(), height()}, devicePixelRatioF());
+    }
     return *canvas_;
 }
 
@@ -47,11 +52,17 @@ void ZahyouImage::paintEvent(QPaintEvent* event) {
     if (canvas_) {
         const double ratio = devicePixelRatioF();
         if (canvas_->Ratio() != ratio) canvas_->SetRatio(ratio);
-        DrawDevicePixels(painter, canvas_->Image());
+        DrawDevicePixels(painter, *canvas_);
         const TRect clip = canvas_->ClipRect();
         background -= QRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
     }
     for (const QRect& r : background) painter.fillRect(r, palette().color(QPalette::Window));
+}
+
+QImage ImageOf(const ImageCanvas& canvas) {
+    QImage image = DevicePixels(canvas.Image());
+    image.setDevicePixelRatio(canvas.Ratio());
+    return image;
 }
 
 void ZahyouImage::mouseMoveEvent(QMouseEvent* event) {

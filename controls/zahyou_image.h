@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -35,5 +36,9 @@ class ZahyouImage : public QWidget {
   private:
     std::unique_ptr<ImageCanvas> canvas_;
 };
+
+// The canvas's bitmap as a Qt image at the canvas's ratio, sharing its pixels: valid while the
+// canvas draws nothing more.
+QImage ImageOf(const ImageCanvas& canvas);
 
 }  // namespace kinji

@@ -1,9 +1,5 @@
 #include "raster/image_canvas.h"
 
-#include <QColor>
-#include <QLine>
-#include <QPainter>
-#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,8 +17,6 @@ constexpr double kSizeSlack = 1e-6;
 // The most steps kept (2 MB); a picture of the program takes about 6,000.
 constexpr std::size_t kMostSteps = 1 << 16;
 
-QRgb ToQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
-
 Rgb PenColor(const TPen& pen) { return pen.Mode == PenMode::pmWhite ? clWhite : pen.Color; }
 
 // To the nearest whole number, ties to even, for |v| <= 2^51: adding and removing 1.5 * 2^52
@@ -39,13 +33,9 @@ bool Covers(const TRect& r, const TRect& area) {
            r.Bottom >= area.Bottom;
 }
 
-bool FitsInt(std::int64_t v) {
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
-
 }  // namespace
 
-ImageCanvas::ImageCanvas(QSize size, double ratio)
+ImageCanvas::ImageCanvas(PixelSize size, double ratio)
     : size_(size),
       ratio_(ValidRatio(ratio)),
       image_(BlankImage()),
@@ -60,7 +50,7 @@ void ImageCanvas::SetRatio(double ratio) {
     Replay();
 }
 
-TRect ImageCanvas::ClipRect() const { return {0, 0, size_.width(), size_.height()}; }
+TRect ImageCanvas::ClipRect() const { return {0, 0, size_.width, size_.height}; }
 
 void ImageCanvas::FillRect(const TRect& rect) {
     // Nothing drawn before a fill of the whole canvas shows any more.
@@ -103,7 +93,7 @@ void ImageCanvas::MakeRoom() {
 // Starts the list of steps afresh at the pen position, keeping the bitmap as it is now as the
 // base of the picture or leaving the blank canvas as its base.
 void ImageCanvas::Restart(bool keepBitmap) {
-    base_ = keepBitmap ? image_ : QImage();
+    base_ = keepBitmap ? image_ : PixelImage();
     steps_.clear();
     stepPens_.clear();
     fills_.clear();
@@ -111,12 +101,7 @@ void ImageCanvas::Restart(bool keepBitmap) {
 }
 
 void ImageCanvas::Replay() {
-    if (base_.isNull()) {
-        image_ = BlankImage();
-    } else {
-        image_ = base_.scaled(DeviceSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        image_.setDevicePixelRatio(ratio_);
-    }
+    image_ = base_.IsNull() ? BlankImage() : base_.Scaled(DeviceSize());
     pixels_ = PixelBuffer::Of(image_);
     for (const Step& step : steps_) {
         switch (step.kind) {
@@ -142,7 +127,7 @@ void ImageCanvas::Use(const TPen& pen) {
 void ImageCanvas::Mix(const TPen& pen) {
     ink_.pen = pen;
     ink_.ratio = ratio_;
-    ink_.colour = ToQRgb(PenColor(pen));
+    ink_.colour = ArgbOf(PenColor(pen));
     ink_.dotted = pen.Style == PenStyle::psDot;
     ink_.thin = pen.Width <= 1;
     // A dotted thin line stays one device pixel wide: a fine dotted line at any ratio.
@@ -161,52 +146,54 @@ void ImageCanvas::LineDevice(const Point& point) {
     position_ = point;
     devicePosition_ = to;
     if (ink_.round) {
-        // Written through the image, which makes its pixels its own should a copy share them.
-        pixels_.bits = image_.bits();
         ink_.round->Draw(pixels_, from.x, from.y, to.x, to.y, ink_.colour);
-    } else if (!ink_.thin || !DrawLevelLine(image_, from.x, from.y, to.x, to.y, ink_.dotted,
-                                            ink_.colour, std::max(ink_.width, 1))) {
-        StrokeWithPainter(from, to);
+    } else if (!DrawLevelLine(pixels_, from.x, from.y, to.x, to.y, ink_.dotted, ink_.colour,
+                              std::max(ink_.width, 1))) {
+        StrokeThin(from, to);
     }
 }
 
 void ImageCanvas::FillDevice(const Fill& fill) {
-    const QRgb colour = ToQRgb(fill.colour);
+    const Argb colour = ArgbOf(fill.colour);
     if (Covers(fill.rect, ClipRect())) {
-        image_.fill(colour);
+        image_.Fill(colour);
         return;
     }
     const auto device = [this](std::int32_t v, int size) {
         return static_cast<int>(std::clamp<std::int64_t>(ToDevice(v, v), 0, size));
     };
-    const int left = device(fill.rect.Left, image_.width());
-    const int right = device(fill.rect.Right, image_.width());
-    const int top = device(fill.rect.Top, image_.height());
-    const int bottom = device(fill.rect.Bottom, image_.height());
-    const PixelBuffer pixels = PixelBuffer::Of(image_);
+    const int left = device(fill.rect.Left, image_.Width());
+    const int right = device(fill.rect.Right, image_.Width());
+    const int top = device(fill.rect.Top, image_.Height());
+    const int bottom = device(fill.rect.Bottom, image_.Height());
     for (int y = top; y < bottom; ++y) {
-        std::fill(pixels.Row(y) + left, pixels.Row(y) + std::max(left, right), colour);
+        std::fill(image_.Row(y) + left, image_.Row(y) + std::max(left, right), colour);
     }
 }
 
-// With the ink's pen in device pixels: width 0 is QPainter's one-pixel pen.
-void ImageCanvas::StrokeWithPainter(DevicePoint from, DevicePoint to) {
-    QPen qpen(QColor(ink_.colour), ink_.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (ink_.dotted) qpen.setDashPattern({1.0, 1.0});
-    // With the bitmap's ratio at 1 for the while, the painter works in device pixels.
-    image_.setDevicePixelRatio(1);
-    {
-        QPainter painter(&image_);
-        painter.setPen(qpen);
-        if (FitsInt(from.x) && FitsInt(from.y) && FitsInt(to.x) && FitsInt(to.y)) {
-            painter.drawLine(QLine(static_cast<int>(from.x), static_cast<int>(from.y),
-                                   static_cast<int>(to.x), static_cast<int>(to.y)));
-        } else {
-            painter.drawLine(QLineF(static_cast<double>(from.x), static_cast<double>(from.y),
-                                    static_cast<double>(to.x), static_cast<double>(to.y)));
-        }
+// A slanted line one device pixel wide, one pixel per step along its longer axis (every second
+// one when dotted), only the steps inside the bitmap visited.
+void ImageCanvas::StrokeThin(DevicePoint from, DevicePoint to) {
+    const std::int64_t dx = to.x - from.x;
+    const std::int64_t dy = to.y - from.y;
+    const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    // The steps whose position along the longer axis lies inside the bitmap.
+    const std::int64_t start = alongX ? from.x : from.y;
+    const std::int64_t size = alongX ? image_.Width() : image_.Height();
+    const std::int64_t direction = (alongX ? dx : dy) < 0 ? -1 : 1;
+    std::int64_t first =
+        std::clamp<std::int64_t>(direction > 0 ? -start : start - (size - 1), 0, steps);
+    const std::int64_t last =
+        std::clamp<std::int64_t>(direction > 0 ? size - 1 - start : start, -1, steps);
+    if (ink_.dotted && first % 2 != 0) ++first;
+    for (std::int64_t k = first; k <= last; k += ink_.dotted ? 2 : 1) {
+        const double t = steps == 0 ? 0.0 : static_cast<double>(k) / static_cast<double>(steps);
+        const std::int64_t x = from.x + std::llround(t * static_cast<double>(dx));
+        const std::int64_t y = from.y + std::llround(t * static_cast<double>(dy));
+        if (x >= 0 && y >= 0 && x < image_.Width() && y < image_.Height())
+            image_.Row(y)[x] = ink_.colour;
     }
-    image_.setDevicePixelRatio(ratio_);
 }
 
 ImageCanvas::DevicePoint ImageCanvas::ToDevice(const Point& p) const {
@@ -238,18 +225,13 @@ RoundPen& ImageCanvas::PenOfWidth(int width) {
     return *pens_.emplace_back(std::make_unique<RoundPen>(width));
 }
 
-QSize ImageCanvas::DeviceSize() const {
-    const auto device = [this](int logical) {
-        return static_cast<int>(std::ceil(logical * ratio_ - kSizeSlack));
+PixelSize ImageCanvas::DeviceSize() const {
+    const auto device = [this](std::int32_t logical) {
+        return static_cast<std::int32_t>(std::ceil(logical * ratio_ - kSizeSlack));
     };
-    return {device(size_.width()), device(size_.height())};
+    return {device(size_.width), device(size_.height)};
 }
 
-QImage ImageCanvas::BlankImage() const {
-    QImage image(DeviceSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio_);
-    image.fill(Qt::white);
-    return image;
-}
+PixelImage ImageCanvas::BlankImage() const { return PixelImage(DeviceSize(), ArgbOf(clWhite)); }
 
 }  // namespace kinji

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "graph/canvas.h"
+#include "raster/pixel_image.h"
 #include "raster/round_pen.h"
 
 namespace kinji {
@@ -22,8 +21,8 @@ namespace kinji {
 //
 // Solid wide strokes (the curves) are drawn directly with round caps, so that a curve of separate
 // strokes looks continuous, and level or upright thin lines (grid and axes) are drawn directly
-// too: QPainter spends most of a command building the caps of thousands of short segments and
-// dashing long dotted lines. Any other line goes to QPainter.
+// too. Any other line (the program draws none) is drawn one device pixel wide, stepping along
+// its longer axis.
 //
 // The canvas keeps the steps drawn since the last fill of the whole canvas, so that it can draw
 // the same picture again at another ratio. Every picture of the program starts with such a fill,
@@ -31,13 +30,13 @@ namespace kinji {
 // the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 class ImageCanvas : public Canvas {
   public:
-    explicit ImageCanvas(QSize size, double ratio = 1);
+    explicit ImageCanvas(PixelSize size, double ratio = 1);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
 
-    // The bitmap in device pixels, with its device pixel ratio set.
-    const QImage& Image() const { return image_; }
+    // The bitmap in device pixels.
+    const PixelImage& Image() const { return image_; }
     double Ratio() const { return ratio_; }
     // Draws the picture again at another ratio: the blank canvas, or the last fill of the whole
     // canvas, and every step after it.
@@ -77,7 +76,7 @@ class ImageCanvas : public Canvas {
     struct Ink {
         TPen pen;
         double ratio = 0;  // none yet
-        QRgb colour = 0;
+        Argb colour = 0;
         bool thin = false;
         bool dotted = false;
         int width = 0;              // device pixels
@@ -92,20 +91,20 @@ class ImageCanvas : public Canvas {
     void MoveDevice(const Point& point);
     void LineDevice(const Point& point);
     void FillDevice(const Fill& fill);
-    void StrokeWithPainter(DevicePoint from, DevicePoint to);
+    void StrokeThin(DevicePoint from, DevicePoint to);
     DevicePoint ToDevice(const Point& p) const;
     std::int64_t ToDevice(std::int32_t pixel, double exact) const;
     int DeviceWidth(std::int32_t width) const;
     RoundPen& PenOfWidth(int width);
-    QSize DeviceSize() const;
-    QImage BlankImage() const;
+    PixelSize DeviceSize() const;
+    PixelImage BlankImage() const;
 
-    QSize size_;
+    PixelSize size_;
     double ratio_;
-    QImage image_;
+    PixelImage image_;
     PixelBuffer pixels_;  // of image_
     // The bitmap before the first of steps_, when it is not the blank canvas.
-    QImage base_;
+    PixelImage base_;
     std::vector<Step> steps_;
     std::vector<TPen> stepPens_;
     std::vector<Fill> fills_;

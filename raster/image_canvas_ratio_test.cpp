@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -29,14 +28,13 @@ constexpr double kRatios[] = {1, 1.25, 1.5, 2, 3};
 // corners (even widths) of its end pixels.
 class Reference {
   public:
-    Reference(QSize size, double ratio)
+    Reference(PixelSize size, double ratio)
         : ratio_(ratio),
-          image_(static_cast<int>(std::ceil(size.width() * ratio - 1e-9)),
-                 static_cast<int>(std::ceil(size.height() * ratio - 1e-9)), QImage::Format_RGB32) {
-        image_.fill(kWhite);
-    }
+          image_({static_cast<std::int32_t>(std::ceil(size.width * ratio - 1e-9)),
+                  static_cast<std::int32_t>(std::ceil(size.height * ratio - 1e-9))},
+                 kWhite) {}
 
-    const QImage& Image() const { return image_; }
+    const PixelImage& Image() const { return image_; }
 
     std::int64_t Device(double exact) const {
         return static_cast<std::int64_t>(std::nearbyint(exact * ratio_));
@@ -45,20 +43,20 @@ class Reference {
 
     // A level line at row y (logical) from column x0 to x1, solid (thickness as a pen of width
     // 1) or dotted.
-    void LevelLine(double x0, double x1, double y, bool dotted, QRgb colour) {
+    void LevelLine(double x0, double x1, double y, bool dotted, Argb colour) {
         const std::int64_t from = Device(x0);
         const std::int64_t to = Device(x1);
         const int width = dotted ? 1 : Width(1);
         const std::int64_t top = Device(y) - width / 2;
         for (std::int64_t row = top; row < top + width; ++row) {
-            for (int column = 0; column < image_.width(); ++column) {
+            for (int column = 0; column < image_.Width(); ++column) {
                 const bool along = column >= std::min(from, to) && column <= std::max(from, to);
                 if (along && (!dotted || (column - from) % 2 == 0)) Set(column, row, colour);
             }
         }
     }
 
-    void Stroke(ExactPosition a, ExactPosition b, int penWidth, QRgb colour) {
+    void Stroke(ExactPosition a, ExactPosition b, int penWidth, Argb colour) {
         const int width = Width(penWidth);
         const double o = width % 2 == 1 ? 0.5 : 0.0;
         const double ax = Device(a.x) + o, ay = Device(a.y) + o;
@@ -70,22 +68,22 @@ class Reference {
         const auto to = [&](double u, double v, int size) {
             return std::clamp(static_cast<int>(std::max(u, v)) + width, 0, size);
         };
-        for (int py = from(ay, by, image_.height()); py < to(ay, by, image_.height()); ++py) {
-            for (int px = from(ax, bx, image_.width()); px < to(ax, bx, image_.width()); ++px) {
+        for (int py = from(ay, by, image_.Height()); py < to(ay, by, image_.Height()); ++py) {
+            for (int px = from(ax, bx, image_.Width()); px < to(ax, bx, image_.Width()); ++px) {
                 if (Covered(px, py, ax, ay, bx, by, width)) Set(px, py, colour);
             }
         }
     }
 
   private:
-    void Set(std::int64_t column, std::int64_t row, QRgb colour) {
-        if (row >= 0 && row < image_.height() && column >= 0 && column < image_.width()) {
-            image_.setPixel(static_cast<int>(column), static_cast<int>(row), colour);
+    void Set(std::int64_t column, std::int64_t row, Argb colour) {
+        if (row >= 0 && row < image_.Height() && column >= 0 && column < image_.Width()) {
+            image_.Row(row)[column] = colour;
         }
     }
 
     double ratio_;
-    QImage image_;
+    PixelImage image_;
 };
 
 // A point as the frame hands it over: the exact position and the pixel it rounds to (ties to
@@ -109,7 +107,7 @@ std::vector<Sample> Curve(double phase) {
 }
 
 TEST(ImageCanvasRatio, InkLandsWhereTheRulesSay) {
-    const QSize size(120, 80);
+    const PixelSize size{120, 80};
     for (const double ratio : kRatios) {
         ImageCanvas canvas(size, ratio);
         Reference reference(size, ratio);
@@ -136,15 +134,15 @@ TEST(ImageCanvasRatio, InkLandsWhereTheRulesSay) {
             }
         }
 
-        const QImage& image = canvas.Image();
-        EXPECT_EQ(image.devicePixelRatio(), ratio);
-        ASSERT_EQ(image.size(), reference.Image().size()) << ratio;
-        EXPECT_EQ(image.size(), QSize(static_cast<int>(std::ceil(120 * ratio)),
-                                      static_cast<int>(std::ceil(80 * ratio))));
+        const PixelImage& image = canvas.Image();
+        EXPECT_EQ(canvas.Ratio(), ratio);
+        ASSERT_EQ(image.Size(), reference.Image().Size()) << ratio;
+        EXPECT_EQ(image.Size(), (PixelSize{static_cast<int>(std::ceil(120 * ratio)),
+                                           static_cast<int>(std::ceil(80 * ratio))}));
         int mismatches = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                mismatches += image.pixel(x, y) != reference.Image().pixel(x, y);
+        for (int y = 0; y < image.Height(); ++y) {
+            for (int x = 0; x < image.Width(); ++x) {
+                mismatches += image.Pixel(x, y) != reference.Image().Pixel(x, y);
             }
         }
         EXPECT_EQ(mismatches, 0) << "ratio " << ratio;
@@ -164,8 +162,8 @@ TEST(ImageCanvasRatio, AtRatioOneThePixelIsTheCallers) {
         {{25.5, 30.5}, 26, 31},  // the frame's values were 25.5 + 2^-60 and 30.5 + 2^-60
         {{30.0, 30.0}, 30, 30},
     };
-    ImageCanvas exact(QSize(60, 40));
-    ImageCanvas pixels(QSize(60, 40));
+    ImageCanvas exact(PixelSize{60, 40});
+    ImageCanvas pixels(PixelSize{60, 40});
     for (ImageCanvas* canvas : {&exact, &pixels}) {
         canvas->Pen.Color = clRed;
         canvas->Pen.Width = 3;
@@ -177,14 +175,14 @@ TEST(ImageCanvasRatio, AtRatioOneThePixelIsTheCallers) {
         pixels.LineTo(p.x, p.y);
     }
     EXPECT_EQ(exact.Image(), pixels.Image());
-    EXPECT_EQ(exact.Image().pixel(10, 10), kRed);
-    EXPECT_EQ(exact.Image().pixel(11, 8), kWhite);  // nothing above row 9
-    EXPECT_EQ(exact.Image().pixel(27, 32), kRed);   // 3 wide around (26, 31), not (25, 30)
+    EXPECT_EQ(exact.Image().Pixel(10, 10), kRed);
+    EXPECT_EQ(exact.Image().Pixel(11, 8), kWhite);  // nothing above row 9
+    EXPECT_EQ(exact.Image().Pixel(27, 32), kRed);   // 3 wide around (26, 31), not (25, 30)
 }
 
 // The frame of the window's graph area on a canvas at a ratio.
 struct ScaledFrame : LayoutFrame<ImageCanvas> {
-    explicit ScaledFrame(double ratio) : LayoutFrame(QSize(1020, 462), ratio) {}
+    explicit ScaledFrame(double ratio) : LayoutFrame(PixelSize{1020, 462}, ratio) {}
 
     // What a press of the Draw button draws at index 50 for 1/(1-x).
     void DrawPress() {
@@ -216,7 +214,7 @@ TEST_F(ImageCanvasRatioChange, DrawsTheSamePictureAsDrawingAtTheNewRatio) {
     frame.canvas.Pen.Width = 3;
     frame.DrawGraph(KansuuValue, 300, -1, 1);  // covered by the next picture's fill
     frame.DrawPress();
-    const QImage atOne = frame.canvas.Image().copy();
+    const PixelImage atOne = frame.canvas.Image();
 
     for (const double ratio : {2.0, 1.5, 1.25, 3.0}) {
         ScaledFrame direct(ratio);
@@ -240,21 +238,21 @@ TEST(ImageCanvasRatio, ALineAfterAFillStartsAtThePenPositionBeforeIt) {
         canvas.FillRect(canvas.ClipRect());
         canvas.LineTo(70, 30);
     };
-    ImageCanvas canvas(QSize(80, 40), 1);
+    ImageCanvas canvas(PixelSize{80, 40}, 1);
     draw(canvas);
-    EXPECT_EQ(canvas.Image().pixel(10, 10), kBlue);
+    EXPECT_EQ(canvas.Image().Pixel(10, 10), kBlue);
     canvas.SetRatio(2);
-    ImageCanvas direct(QSize(80, 40), 2);
+    ImageCanvas direct(PixelSize{80, 40}, 2);
     draw(direct);
     EXPECT_EQ(canvas.Image(), direct.Image());
-    EXPECT_EQ(canvas.Image().pixel(21, 19), kBlue);
+    EXPECT_EQ(canvas.Image().Pixel(21, 19), kBlue);
 }
 
 // Far more steps than a picture takes, with no fill of the whole canvas: the canvas keeps the
 // bitmap as it was instead of the oldest steps. Fills of whole logical pixels scale exactly, so
 // the picture after a change of ratio is still the one drawn at that ratio from the start.
 TEST(ImageCanvasRatio, FarMoreStepsThanAPictureStillChangeRatio) {
-    const QSize size(300, 260);
+    const PixelSize size{300, 260};
     const auto draw = [](ImageCanvas& canvas) {
         for (int i = 0; i < 70000; ++i) {
             canvas.Brush.Color = i % 3 == 0 ? clBlue : i % 3 == 1 ? clRed : clSilver;
@@ -278,7 +276,7 @@ TEST(ImageCanvasRatio, FarMoreStepsThanAPictureStillChangeRatio) {
 // Ends far outside the area, beyond the 32-bit range once scaled, are clipped correctly.
 TEST(ImageCanvasRatio, FarEndsAreClippedAtEveryRatio) {
     for (const double ratio : kRatios) {
-        ImageCanvas canvas(QSize(1020, 462), ratio);
+        ImageCanvas canvas(PixelSize{1020, 462}, ratio);
         canvas.Pen.Color = clRed;
         canvas.Pen.Width = 3;
         canvas.MoveTo(505, INT_MIN + 10);
@@ -287,22 +285,22 @@ TEST(ImageCanvasRatio, FarEndsAreClippedAtEveryRatio) {
         canvas.Pen = {clSilver, 1, PenStyle::psDot, PenMode::pmCopy};
         canvas.MoveTo(700, INT_MAX);
         canvas.LineTo(700, INT_MIN);
-        const QImage& image = canvas.Image();
+        const PixelImage& image = canvas.Image();
         const int column = static_cast<int>(std::nearbyint(505 * ratio));
         const int row = static_cast<int>(std::nearbyint(300 * ratio));
-        for (const int y : {0, row / 2, row - 1}) EXPECT_EQ(image.pixel(column, y), kRed) << y;
-        for (const int x : {column + 1, image.width() / 2, image.width() - 1}) {
-            EXPECT_EQ(image.pixel(x, row), kRed) << x;
+        for (const int y : {0, row / 2, row - 1}) EXPECT_EQ(image.Pixel(column, y), kRed) << y;
+        for (const int x : {column + 1, image.Width() / 2, image.Width() - 1}) {
+            EXPECT_EQ(image.Pixel(x, row), kRed) << x;
         }
         const int four = static_cast<int>(4 * ratio);
-        EXPECT_EQ(image.pixel(column - four, row + four), kWhite);
+        EXPECT_EQ(image.Pixel(column - four, row + four), kWhite);
         // The dotted line, above the red one: one device pixel wide, every second pixel set.
         const int dotted = static_cast<int>(std::nearbyint(700 * ratio));
         for (int y = 0; y + 1 < row - four; ++y) {
-            ASSERT_NE(image.pixel(dotted, y) == kSilver, image.pixel(dotted, y + 1) == kSilver)
+            ASSERT_NE(image.Pixel(dotted, y) == kSilver, image.Pixel(dotted, y + 1) == kSilver)
                 << ratio << " " << y;
-            ASSERT_EQ(image.pixel(dotted - 1, y), kWhite) << ratio << " " << y;
-            ASSERT_EQ(image.pixel(dotted + 1, y), kWhite) << ratio << " " << y;
+            ASSERT_EQ(image.Pixel(dotted - 1, y), kWhite) << ratio << " " << y;
+            ASSERT_EQ(image.Pixel(dotted + 1, y), kWhite) << ratio << " " << y;
         }
     }
 }

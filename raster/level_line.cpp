@@ -10,7 +10,7 @@ namespace {
 // 0..size-1; pixel(k) addresses position k of it. With dotted, only those an even distance
 // from `from`.
 template <typename Pixel>
-void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted, QRgb colour,
+void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted, Argb colour,
              Pixel pixel) {
     const std::int64_t first = std::max<std::int64_t>(std::min(from, to), 0);
     const std::int64_t last = std::min<std::int64_t>(std::max(from, to), size - 1);
@@ -23,27 +23,24 @@ void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted,
 
 }  // namespace
 
-bool DrawLevelLine(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, bool dotted, QRgb colour, int width) {
+bool DrawLevelLine(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1, bool dotted, Argb colour, int width) {
     if (x0 != x1 && y0 != y1) return false;
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
     const std::int64_t before = std::max(width, 1) / 2;
     const std::int64_t thickness = std::max(width, 1);
     if (y0 == y1) {
         const std::int64_t first = std::max<std::int64_t>(y0 - before, 0);
-        const std::int64_t last = std::min<std::int64_t>(y0 - before + thickness, image.height());
+        const std::int64_t last = std::min<std::int64_t>(y0 - before + thickness, pixels.height);
         for (std::int64_t y = first; y < last; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            DrawRun(x0, x1, image.width(), dotted, colour, [line](int x) { return line + x; });
+            Argb* const line = pixels.Row(y);
+            DrawRun(x0, x1, pixels.width, dotted, colour, [line](int x) { return line + x; });
         }
     } else {
         const std::int64_t first = std::max<std::int64_t>(x0 - before, 0);
-        const std::int64_t last = std::min<std::int64_t>(x0 - before + thickness, image.width());
+        const std::int64_t last = std::min<std::int64_t>(x0 - before + thickness, pixels.width);
         for (std::int64_t x = first; x < last; ++x) {
-            DrawRun(y0, y1, image.height(), dotted, colour, [bits, stride, x](int y) {
-                return reinterpret_cast<QRgb*>(bits + y * stride) + x;
-            });
+            DrawRun(y0, y1, pixels.height, dotted, colour,
+                    [&pixels, x](int y) { return pixels.Row(y) + x; });
         }
     }
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
+
+#include "raster/pixel_image.h"
 
 namespace kinji {
 
@@ -12,7 +13,12 @@ namespace kinji {
 // of the same width does: centred on the line's pixels for odd widths, on their top-left
 // corners for even ones. A dotted line paints every second pixel counted from (x0, y0). Ends may
 // lie anywhere in the range of +-2^40: only pixels inside the image are visited.
-bool DrawLevelLine(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, bool dotted, QRgb colour, int width = 1);
+bool DrawLevelLine(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                   std::int64_t y1, bool dotted, Argb colour, int width = 1);
+
+inline bool DrawLevelLine(PixelImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                          std::int64_t y1, bool dotted, Argb colour, int width = 1) {
+    return DrawLevelLine(PixelBuffer::Of(image), x0, y0, x1, y1, dotted, colour, width);
+}
 
 }  // namespace kinji

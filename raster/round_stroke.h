@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 
-#include "raster/pixel_buffer.h"
+#include "raster/pixel_image.h"
 
 namespace kinji {
 
@@ -12,9 +11,9 @@ namespace kinji {
 // segment; the segment runs through pixel centres for odd widths and pixel corners for even
 // ones, so that a level stroke is exactly `width` pixels thick. Ends may lie anywhere in the
 // range of +-2^40: only the rows inside the image are visited.
-void DrawRoundStroke(QImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, QRgb colour);
+void DrawRoundStroke(PixelImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                     std::int64_t y1, int width, Argb colour);
 void DrawRoundStroke(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, QRgb colour);
+                     std::int64_t y1, int width, Argb colour);
 
 }  // namespace kinji

@@ -25,14 +25,13 @@ TEST(DrawRoundStroke, PaintsExactlyThePixelsCloseToTheSegment) {
         const int reach = n % 3 == 0 ? 80 : 2;
         std::uniform_int_distribution<int> near(-reach, reach);
         const int x1 = n % 10 == 0 ? x0 : x0 + near(random), y1 = y0 + near(random);
-        QImage image(60, 50, QImage::Format_RGB32);
-        image.fill(kWhite);
+        PixelImage image(PixelSize{60, 50}, kWhite);
         DrawRoundStroke(image, x0, y0, x1, y1, width, kRed);
         const double o = width % 2 == 1 ? 0.5 : 0.0;
-        for (int py = 0; py < image.height(); ++py) {
-            for (int px = 0; px < image.width(); ++px) {
+        for (int py = 0; py < image.Height(); ++py) {
+            for (int px = 0; px < image.Width(); ++px) {
                 const bool expected = Covered(px, py, x0 + o, y0 + o, x1 + o, y1 + o, width);
-                mismatches += expected != (image.pixel(px, py) == kRed);
+                mismatches += expected != (image.Pixel(px, py) == kRed);
             }
         }
     }
@@ -41,24 +40,22 @@ TEST(DrawRoundStroke, PaintsExactlyThePixelsCloseToTheSegment) {
 
 TEST(DrawRoundStroke, LevelStrokesAreWidthPixelsThick) {
     for (const int width : {2, 3, 4}) {
-        QImage image(40, 40, QImage::Format_RGB32);
-        image.fill(kWhite);
+        PixelImage image(PixelSize{40, 40}, kWhite);
         DrawRoundStroke(image, 5, 20, 35, 20, width, kRed);
         int thickness = 0;
-        for (int row = 0; row < 40; ++row) thickness += image.pixel(20, row) == kRed;
+        for (int row = 0; row < 40; ++row) thickness += image.Pixel(20, row) == kRed;
         EXPECT_EQ(thickness, width);
     }
 }
 
 TEST(DrawRoundStroke, FarEndsAreClipped) {
-    QImage image(100, 80, QImage::Format_RGB32);
-    image.fill(kWhite);
+    PixelImage image(PixelSize{100, 80}, kWhite);
     DrawRoundStroke(image, 50, INT_MIN, 50, 40, 3, kRed);
     DrawRoundStroke(image, INT_MIN, INT_MAX, INT_MAX, INT_MIN, 3, kRed);
     DrawRoundStroke(image, INT_MAX, 10, INT_MAX - 5, 10, 3, kRed);
-    for (int row = 0; row <= 40; ++row) EXPECT_EQ(image.pixel(50, row), kRed) << row;
-    EXPECT_EQ(image.pixel(50, 42), kWhite);
-    EXPECT_EQ(image.pixel(99, 10), kWhite);
+    for (int row = 0; row <= 40; ++row) EXPECT_EQ(image.Pixel(50, row), kRed) << row;
+    EXPECT_EQ(image.Pixel(50, 42), kWhite);
+    EXPECT_EQ(image.Pixel(99, 10), kWhite);
 }
 
 // The pen draws every stroke as DrawRoundStroke's rule says, whether it works out the stroke's
@@ -76,14 +73,13 @@ TEST(RoundPen, PaintsExactlyThePixelsCloseToTheSegment) {
             std::uniform_int_distribution<int> near(-reach, reach);
             const int x0 = coordinate(random), y0 = coordinate(random);
             const int x1 = x0 + near(random), y1 = y0 + near(random);
-            QImage image(60, 50, QImage::Format_RGB32);
-            image.fill(kWhite);
+            PixelImage image(PixelSize{60, 50}, kWhite);
             pen.Draw(PixelBuffer::Of(image), x0, y0, x1, y1, kRed);
             const double o = width % 2 == 1 ? 0.5 : 0.0;
-            for (int py = 0; py < image.height(); ++py) {
-                for (int px = 0; px < image.width(); ++px) {
+            for (int py = 0; py < image.Height(); ++py) {
+                for (int px = 0; px < image.Width(); ++px) {
                     const bool expected = Covered(px, py, x0 + o, y0 + o, x1 + o, y1 + o, width);
-                    mismatches += expected != (image.pixel(px, py) == kRed);
+                    mismatches += expected != (image.Pixel(px, py) == kRed);
                 }
             }
         }
@@ -92,19 +88,18 @@ TEST(RoundPen, PaintsExactlyThePixelsCloseToTheSegment) {
 }
 
 TEST(RoundPen, FarEndsAreClipped) {
-    QImage image(100, 80, QImage::Format_RGB32);
-    image.fill(kWhite);
+    PixelImage image(PixelSize{100, 80}, kWhite);
     RoundPen pen(4);
     const std::int64_t far = std::int64_t{1} << 40;
     pen.Draw(PixelBuffer::Of(image), 50, -far, 50, 40, kRed);
     pen.Draw(PixelBuffer::Of(image), far, 10, far - 5, 10, kRed);
     for (int row = 0; row < 40; ++row) {
-        EXPECT_EQ(image.pixel(49, row), kRed) << row;
-        EXPECT_EQ(image.pixel(50, row), kRed) << row;
-        EXPECT_EQ(image.pixel(52, row), kWhite) << row;
+        EXPECT_EQ(image.Pixel(49, row), kRed) << row;
+        EXPECT_EQ(image.Pixel(50, row), kRed) << row;
+        EXPECT_EQ(image.Pixel(52, row), kWhite) << row;
     }
-    EXPECT_EQ(image.pixel(50, 42), kWhite);
-    EXPECT_EQ(image.pixel(99, 10), kWhite);
+    EXPECT_EQ(image.Pixel(50, 42), kWhite);
+    EXPECT_EQ(image.Pixel(99, 10), kWhite);
 }
 
 }  // namespace

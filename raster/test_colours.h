@@ -2,14 +2,14 @@
 
 // Test support: the pen and brush colours as the bitmap holds them.
 
-#include <QColor>
+#include "raster/pixel_image.h"
 
 namespace kinji {
 
-inline const QRgb kWhite = qRgb(255, 255, 255);
-inline const QRgb kSilver = qRgb(192, 192, 192);
-inline const QRgb kBlack = qRgb(0, 0, 0);
-inline const QRgb kBlue = qRgb(0, 0, 255);
-inline const QRgb kRed = qRgb(255, 0, 0);
+inline constexpr Argb kWhite = ArgbOf(clWhite);
+inline constexpr Argb kSilver = ArgbOf(clSilver);
+inline constexpr Argb kBlack = ArgbOf(clBlack);
+inline constexpr Argb kBlue = ArgbOf(clBlue);
+inline constexpr Argb kRed = ArgbOf(clRed);
 
 }  // namespace kinji

@@ -32,7 +32,7 @@ class FormFixture : public ::testing::Test {
         SetFailureDisplay(previous_);
     }
 
-    QImage Picture() const { return form->ImageZahyou->Canvas().Image().copy(); }
+    QImage Picture() const { return ImageOf(form->ImageZahyou->Canvas()).copy(); }
 
     // How many pixels of the picture have this colour.
     static int Count(const QImage& image, QRgb colour) {
