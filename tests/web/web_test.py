@@ -1,0 +1,253 @@
+#!/usr/bin/python3
+"""The browser edition in headless Chromium, opened from file:// as a teacher hands it out: the
+graph area's pixels after the user's actions, held against this machine's (zahyou_picture), the
+failure box, the origin moved by mouse and by finger, fitting a small viewport, no request to the
+network, and axe-core's accessibility rules.
+
+Usage: web_test.py PAGE ZAHYOU_PICTURE AXE_JS
+Prints one line per case and closes with 'N passed, N failed'.
+"""
+
+import math
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.keys import Keys
+
+PAGE, PICTURE_TOOL, AXE = sys.argv[1:4]
+AREA_TOP = 53  # the graph area's top in the window
+
+
+def reference(actions, ratio=1.0):
+    """This machine's picture after the actions, as bytes R, G, B, A."""
+    with tempfile.NamedTemporaryFile() as out:
+        subprocess.run([PICTURE_TOOL, "--ratio", str(ratio), out.name, *actions], check=True)
+        return pathlib.Path(out.name).read_bytes()
+
+
+class Page:
+    """The page in headless Chromium at a display scale and window size."""
+
+    def __init__(self, scale=1, size=(1100, 700)):
+        options = Options()
+        for argument in ("--headless=new", "--no-sandbox", f"--force-device-scale-factor={scale}",
+                         f"--window-size={size[0]},{size[1]}"):
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+    def open(self):
+        """The page afresh, as a teacher's pupil opens it."""
+        self.driver.get(pathlib.Path(PAGE).resolve().as_uri())
+        self.wait_for("return document.body.dataset.ready === 'true'")
+
+    def close(self):
+        self.driver.quit()
+
+    def run(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, condition, timeout=10):
+        deadline = time.monotonic() + timeout
+        while not self.run(condition):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for: {condition}")
+            time.sleep(0.02)
+
+    def click(self, element_id):
+        self.driver.find_element("id", element_id).click()
+
+    def text(self, element_id):
+        return self.run(f"return document.getElementById('{element_id}').textContent")
+
+    def value(self, element_id):
+        return self.run(f"return document.getElementById('{element_id}').value")
+
+    def type_into(self, element_id, text):
+        """Types over the field's text, as a user selects it all and types."""
+        field = self.driver.find_element("id", element_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text)
+
+    def pick(self, index):
+        """Chooses an entry of the function list as the list's drop-down does."""
+        self.run("""
+            const combo = document.getElementById('ComboBoxKansuu');
+            combo.value = document.getElementById('KansuuList').children[arguments[0]].value;
+            combo.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText'}));
+        """, index)
+
+    def pixels(self):
+        return bytes(self.run("""
+            const canvas = document.getElementById('ImageZahyou');
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+            return Array.from(data.data);
+        """))
+
+    def mouse(self, kind, x, y):
+        """A mouse event at pixel (x, y) of the graph area."""
+        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x + 0.5, "y": AREA_TOP + y + 0.5, "button": "left",
+            "clickCount": 1 if kind != "mouseMoved" else 0})
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind,
+            "touchPoints": [{"x": x + 0.5, "y": AREA_TOP + y + 0.5} for x, y in points]})
+
+
+def same_picture(page, actions, ratio=1.0):
+    expected = reference(actions, ratio)
+    actual = page.pixels()
+    assert len(actual) == len(expected), f"{len(actual)} bytes for {len(expected)}"
+    differing = sum(1 for k in range(0, len(expected), 4) if actual[k:k + 4] != expected[k:k + 4])
+    assert differing == 0, f"{differing} pixels differ after {actions}"
+
+
+def start_picture(page):
+    same_picture(page, [])
+    assert page.text("LabelKousuu") == "ｎ＝ 1"
+    assert page.value("EditKousuu") == "2"
+
+
+def draw_three_times(page):
+    for _ in range(3):
+        page.click("ButtonByouga")
+    same_picture(page, ["click:ButtonByouga"] * 3)
+    assert page.text("LabelKousuu") == "ｎ＝ 4"
+
+
+def draw_up_to_fifty(page):
+    for _ in range(52):
+        page.click("ButtonByouga")
+    same_picture(page, ["click:ButtonByouga"] * 52)
+    assert page.text("LabelKousuu") == "ｎ＝50"
+    assert page.value("EditKousuu") == "50"
+
+
+def pick_sine(page):
+    page.pick(4)
+    same_picture(page, ["pick:4"])
+    assert page.value("ComboBoxKansuu") == "sin ｘ"
+    assert page.text("LabelKousuu") == "ｎ＝ 0"
+    assert page.text("PanelG").startswith(" 近似多項式 ＝ 1/1ｘ")
+
+
+def graduation_fifty(page):
+    page.type_into("EditOne", "50")
+    page.click("ButtonOne")
+    same_picture(page, ["type:EditOne:50", "click:ButtonOne"])
+
+
+def bad_graduation(page):
+    page.type_into("EditOne", "abc")
+    page.click("ButtonOne")
+    assert page.run("return document.getElementById('FailureBox').open")
+    assert page.text("FailureText") == "'abc' は整数ではありません."
+    assert page.text("FailureTitle") == "kinji"
+    same_picture(page, [])
+    page.click("FailureOk")
+    page.wait_for("return !document.getElementById('FailureBox').open")
+
+
+def origin_by_mouse(page):
+    page.click("ButtonGenten")
+    page.mouse("mouseMoved", 300, 200)
+    same_picture(page, ["click:ButtonGenten", "move:300:200"])
+    page.mouse("mousePressed", 300, 200)
+    page.mouse("mouseReleased", 300, 200)
+    page.mouse("mouseMoved", 100, 100)
+    same_picture(page, ["click:ButtonGenten", "move:300:200", "down"])
+
+
+def origin_by_finger(page):
+    page.click("ButtonGenten")
+    page.touch("touchStart", [(400, 100)])
+    page.touch("touchMove", [(420, 150)])
+    same_picture(page, ["click:ButtonGenten", "move:420:150"])
+    page.touch("touchEnd", [])
+    same_picture(page, ["click:ButtonGenten", "move:420:150", "down"])
+
+
+def nothing_fetched(page):
+    page.click("ButtonByouga")
+    entries = page.run("return performance.getEntriesByType('resource').map(e => e.name)")
+    assert entries == [], entries
+
+
+def crisp_at_scale_two(page):
+    assert page.run("return document.getElementById('ImageZahyou').width") == 2040
+    same_picture(page, [], ratio=2)
+
+
+def fits_a_small_viewport(page):
+    inner = page.run("return [innerWidth, innerHeight]")
+    scale = min(1, inner[0] / 1020, inner[1] / 556)
+    box = page.run("return document.getElementById('window').getBoundingClientRect().toJSON()")
+    assert box["right"] <= inner[0] + 0.5 and box["bottom"] <= inner[1] + 0.5, (box, inner)
+    assert page.run("return document.getElementById('ImageZahyou').width") == math.ceil(1020 * scale - 1e-6)
+    same_picture(page, [], ratio=scale)
+
+
+def axe_finds_nothing_but_the_red_label(page):
+    page.run(pathlib.Path(AXE).read_text(encoding="utf-8"))
+    page.run("window.axeResult = null; axe.run().then(r => { window.axeResult = r; });")
+    page.wait_for("return window.axeResult !== null", timeout=30)
+    violations = page.run("""
+        return window.axeResult.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))]);
+    """)
+    # The degree label is red on the panel's face, as the window has it (3.5:1).
+    allowed = [["color-contrast", ["#LabelKousuu"]]]
+    assert violations in ([], allowed), violations
+
+
+CASES = [
+    (start_picture, {}),
+    (draw_three_times, {}),
+    (draw_up_to_fifty, {}),
+    (pick_sine, {}),
+    (graduation_fifty, {}),
+    (bad_graduation, {}),
+    (origin_by_mouse, {}),
+    (origin_by_finger, {}),
+    (nothing_fetched, {}),
+    (crisp_at_scale_two, {"scale": 2}),
+    (fits_a_small_viewport, {"size": (640, 480)}),
+    (axe_finds_nothing_but_the_red_label, {}),
+]
+
+
+def main():
+    passed = failed = 0
+    pages = {}
+    try:
+        for case, options in CASES:
+            try:
+                key = tuple(sorted(options.items()))
+                if key not in pages:
+                    pages[key] = Page(**options)
+                page = pages[key]
+                page.open()
+                case(page)
+                passed += 1
+                print(f"ok   {case.__name__}")
+            except Exception:  # every failure of a case is reported, then the next case runs
+                failed += 1
+                print(f"FAIL {case.__name__}")
+                traceback.print_exc()
+    finally:
+        for page in pages.values():
+            page.close()
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,84 @@
+// The graph area's pixels after a list of user actions, through the functions the browser page
+// calls, run on this machine: the reference the page's pixels are held against.
+//
+//   zahyou_picture [--ratio R] OUT ACTION...   writes the picture's bytes R, G, B, A, row after
+//                                             row, to OUT (drawn at device pixel ratio R, 1 unless
+//                                             given)
+//
+// Actions: click:NAME, type:NAME:TEXT, leave:NAME, pick:INDEX, step:DELTA, move:X:Y, down.
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+extern "C" {
+void KinjiStart(double ratio);
+const std::uint8_t* KinjiPixels();
+std::int32_t KinjiPixelWidth();
+std::int32_t KinjiPixelHeight();
+void KinjiClick(const char* button);
+void KinjiType(const char* field, const char* text);
+void KinjiLeave(const char* field);
+void KinjiPick(int index);
+void KinjiStep(int delta);
+void KinjiPointerMove(std::int32_t x, std::int32_t y);
+void KinjiPointerDown();
+}
+
+namespace {
+
+// The part of an action after its kind, split once more at a colon where the kind takes two.
+bool Run(const std::string& action) {
+    const auto colon = action.find(':');
+    const std::string kind = action.substr(0, colon);
+    const std::string rest = colon == std::string::npos ? "" : action.substr(colon + 1);
+    const auto second = rest.find(':');
+    const std::string first = rest.substr(0, second);
+    const std::string last = second == std::string::npos ? "" : rest.substr(second + 1);
+    if (kind == "click") {
+        KinjiClick(rest.c_str());
+    } else if (kind == "type") {
+        KinjiType(first.c_str(), last.c_str());
+    } else if (kind == "leave") {
+        KinjiLeave(rest.c_str());
+    } else if (kind == "pick") {
+        KinjiPick(std::atoi(rest.c_str()));
+    } else if (kind == "step") {
+        KinjiStep(std::atoi(rest.c_str()));
+    } else if (kind == "move") {
+        KinjiPointerMove(std::atoi(first.c_str()), std::atoi(last.c_str()));
+    } else if (kind == "down") {
+        KinjiPointerDown();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1;
+    double ratio = 1.0;
+    if (argc > 3 && std::string(argv[1]) == "--ratio") {
+        ratio = std::atof(argv[2]);
+        first = 3;
+    }
+    if (argc <= first) {
+        std::cerr << "usage: zahyou_picture [--ratio R] OUT ACTION...\n";
+        return 2;
+    }
+    KinjiStart(ratio);
+    for (int k = first + 1; k < argc; ++k) {
+        if (!Run(argv[k])) {
+            std::cerr << "zahyou_picture: unknown action " << argv[k] << "\n";
+            return 2;
+        }
+    }
+    std::ofstream out(argv[first], std::ios::binary);
+    const std::size_t size = static_cast<std::size_t>(KinjiPixelWidth()) * KinjiPixelHeight() * 4;
+    out.write(reinterpret_cast<const char*>(KinjiPixels()), static_cast<std::streamsize>(size));
+    return out.good() ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+#include "web/form_state.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace kinji {
+
+namespace {
+
+std::string JsonStrings(const std::vector<std::string>& texts) {
+    std::string json = "[";
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0) json += ',';
+        json += JsonString(texts[k]);
+    }
+    return json + ']';
+}
+
+std::string Field(const char* name, const std::string& value) {
+    return JsonString(name) + ":" + value;
+}
+
+}  // namespace
+
+std::string JsonString(const std::string& text) {
+    std::string json = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            json += escape;
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
+
+std::string FormStateJson(const TFormMain& form, WebFace& face) {
+    const auto text = [](const std::string& s) { return JsonString(s); };
+    const auto number = [](long long v) { return std::to_string(v); };
+    const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
+    const std::vector<std::string> fields = {
+        Field("caption", text(form.Caption)),
+        Field("PanelOne", text(form.PanelOne.Caption())),
+        Field("PanelGenten", text(form.PanelGenten.Caption())),
+        Field("PanelByouga", text(form.PanelByouga.Caption())),
+        Field("ButtonOne", text(form.ButtonOne.Caption)),
+        Field("ButtonGenten", text(form.ButtonGenten.Caption)),
+        Field("ButtonByouga", text(form.ButtonByouga.Caption)),
+        Field("ButtonClose", text(form.ButtonClose.Caption)),
+        Field("comboItems", JsonStrings(form.ComboBoxKansuu.Items())),
+        Field("comboIndex", number(form.ComboBoxKansuu.ItemIndex())),
+        Field("comboText", text(form.ComboBoxKansuu.Text())),
+        Field("panelG", text(form.PanelG.Caption())),
+        Field("panelGSize", number(form.PanelG.FontSize())),
+        Field("label", text(form.LabelKousuu.Caption())),
+        Field("editOne", text(form.EditOne.Text())),
+        Field("editKousuu", text(form.EditKousuu.Text())),
+        Field("following", boolean(form.ImageZahyou.Enabled())),
+        Field("pictures", number(face.Pictures())),
+        Field("failures", JsonStrings(face.TakeFailures())),
+        Field("closed", boolean(face.Closed())),
+    };
+    std::string json = "{";
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) json += ',';
+        json += fields[k];
+    }
+    return json + '}';
+}
+
+}  // namespace kinji

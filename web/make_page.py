@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Makes the browser edition's one file: the page, its styles and script, the program compiled to
+WebAssembly (emscripten's script with the module inside it) and the window's three Japanese
+fonts, cut down to the characters that the window's texts use and renamed as the fonts' licence
+asks of a changed font, with that licence inside the page.
+
+Usage: make_page.py --module kinji_web.js --out kinji.html --texts FILE... (files whose
+characters the fonts must hold)
+"""
+
+import argparse
+import base64
+import io
+import pathlib
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+# The window's fonts as the page names them, and the fonts they are cut from.
+FONTS = [
+    ("kinji PGothic", "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"),
+    ("kinji Gothic", "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"),
+    ("kinji Mincho", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"),
+]
+LICENCE = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright")
+
+
+def characters(paths):
+    """Every character of the texts, and printable ASCII, which the user may type."""
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    for path in paths:
+        chars.update(c for c in pathlib.Path(path).read_text(encoding="utf-8") if ord(c) > 0x7F)
+    return "".join(sorted(chars))
+
+
+def font_face(family, path, text):
+    """An @font-face rule with the cut-down font as a data URI."""
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    font = TTFont(path)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(text=text)
+    subsetter.subset(font)
+    # A changed font may not carry the original's name.
+    for record in font["name"].names:
+        if record.nameID in (1, 4, 16, 21):
+            record.string = family
+        elif record.nameID in (3, 6, 20):
+            record.string = family.replace(" ", "-")
+    data = io.BytesIO()
+    subset.save_font(font, data, options)
+    encoded = base64.b64encode(data.getvalue()).decode("ascii")
+    return (
+        f'@font-face {{ font-family: "{family}"; '
+        f'src: url(data:font/woff2;base64,{encoded}) format("woff2"); }}'
+    )
+
+
+def licence_note():
+    text = LICENCE.read_text(encoding="utf-8")
+    note = (
+        "The fonts kinji PGothic, kinji Gothic and kinji Mincho in this page are IPAPGothic,\n"
+        "IPAGothic and IPAMincho, cut down to the characters of kinji's window and renamed.\n"
+        "They are licensed under the IPA Font License Agreement v1.0 below. The original fonts\n"
+        "replace them unchanged: name the original font files (Debian's fonts-ipafont-gothic\n"
+        "and fonts-ipafont-mincho) in the three @font-face rules of this page instead of the\n"
+        "data they hold.\n\n"
+    )
+    return (note + text).replace("</", "<\\/")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--module", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--texts", nargs="+", required=True)
+    args = parser.parse_args()
+
+    text = characters(args.texts + [HERE / "page.html", HERE / "page.js"])
+    fonts = "\n".join(font_face(family, path, text) for family, path in FONTS)
+    page = (HERE / "page.html").read_text(encoding="utf-8")
+    module = pathlib.Path(args.module).read_text(encoding="utf-8")
+    parts = {
+        "<!--FONT-LICENCE-->": '<script type="text/plain" id="font-licence">\n'
+        + licence_note()
+        + "\n</script>",
+        "/*FONTS*/": fonts,
+        "/*STYLES*/": (HERE / "page.css").read_text(encoding="utf-8"),
+        "/*MODULE*/": module.replace("</script", "<\\/script"),
+        "/*PAGE*/": (HERE / "page.js").read_text(encoding="utf-8"),
+    }
+    for marker, content in parts.items():
+        if page.count(marker) != 1:
+            raise SystemExit(f"make_page: {marker} must appear once in page.html")
+        page = page.replace(marker, content)
+    pathlib.Path(args.out).write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,183 @@
+// The page's part of the window: it lays the window out to fit the viewport, passes each user
+// action to the window's behaviour (compiled from C++, KinjiModule) and shows what the controls
+// hold afterwards. It decides nothing.
+"use strict";
+
+const kWidth = 1020;
+const kHeight = 556;
+
+const byId = (id) => document.getElementById(id);
+
+KinjiModule().then((module) => {
+  const call = {
+    start: module.cwrap("KinjiStart", null, ["number"]),
+    setRatio: module.cwrap("KinjiSetRatio", null, ["number"]),
+    state: module.cwrap("KinjiState", "string", []),
+    pixels: module.cwrap("KinjiPixels", "number", []),
+    pixelWidth: module.cwrap("KinjiPixelWidth", "number", []),
+    pixelHeight: module.cwrap("KinjiPixelHeight", "number", []),
+    click: module.cwrap("KinjiClick", null, ["string"]),
+    type: module.cwrap("KinjiType", null, ["string", "string"]),
+    leave: module.cwrap("KinjiLeave", null, ["string"]),
+    pick: module.cwrap("KinjiPick", null, ["number"]),
+    step: module.cwrap("KinjiStep", null, ["number"]),
+    pointerMove: module.cwrap("KinjiPointerMove", null, ["number", "number"]),
+    pointerDown: module.cwrap("KinjiPointerDown", null, []),
+  };
+
+  const windowElement = byId("window");
+  const canvas = byId("ImageZahyou");
+  const context = canvas.getContext("2d");
+  const combo = byId("ComboBoxKansuu");
+  let scale = 1;
+  let shownPicture = -1;
+  let following = false;
+
+  // The whole window, scaled down where the viewport is smaller; the graph at the screen's
+  // resolution.
+  function Ratio() {
+    return (window.devicePixelRatio || 1) * scale;
+  }
+
+  function Fit() {
+    scale = Math.min(1, window.innerWidth / kWidth, window.innerHeight / kHeight);
+    windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
+  }
+
+  function ShowPicture(state) {
+    if (state.pictures === shownPicture) return;
+    shownPicture = state.pictures;
+    const width = call.pixelWidth();
+    const height = call.pixelHeight();
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    const start = call.pixels();
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, start, width * height * 4);
+    context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  }
+
+  function SetText(id, text) {
+    const element = byId(id);
+    if (element.textContent !== text) element.textContent = text;
+  }
+
+  function SetValue(id, text) {
+    const element = byId(id);
+    if (element.value !== text) element.value = text;
+  }
+
+  // What the controls hold, and the failures to show.
+  function Show() {
+    const state = JSON.parse(call.state());
+    if (state.closed) {
+      document.body.replaceChildren();
+      return;
+    }
+    document.title = state.caption;
+    for (const id of ["PanelOne", "PanelGenten", "PanelByouga"]) SetText(id + "Caption", state[id]);
+    for (const id of ["ButtonOne", "ButtonGenten", "ButtonByouga", "ButtonClose"]) {
+      SetText(id, state[id]);
+    }
+    const list = byId("KansuuList");
+    if (list.children.length !== state.comboItems.length) {
+      list.replaceChildren(...state.comboItems.map((item) => new Option(item)));
+    }
+    if (document.activeElement !== combo) SetValue("ComboBoxKansuu", state.comboText);
+    SetText("PanelG", state.panelG);
+    byId("PanelG").style.fontSize = state.panelGSize > 0 ? `${state.panelGSize}pt` : "";
+    SetText("LabelKousuu", state.label);
+    SetValue("EditOne", state.editOne);
+    SetValue("EditKousuu", state.editKousuu);
+    byId("EditKousuu").setAttribute("aria-valuenow", state.editKousuu);
+    following = state.following;
+    canvas.classList.toggle("following", following);
+    ShowPicture(state);
+    for (const text of state.failures) ShowFailure(text);
+  }
+
+  // One modal box a failure, the next once it is closed.
+  const failures = [];
+  function ShowFailure(text) {
+    failures.push(text);
+    const box = byId("FailureBox");
+    if (!box.open) NextFailure();
+  }
+  function NextFailure() {
+    const box = byId("FailureBox");
+    if (failures.length === 0) return;
+    byId("FailureText").textContent = failures.shift();
+    box.showModal();
+    byId("FailureOk").focus();
+  }
+  byId("FailureBox").addEventListener("close", NextFailure);
+
+  // Every action goes to the window, then the page shows the result.
+  function Act(action) {
+    action();
+    Show();
+  }
+
+  for (const id of ["ButtonOne", "ButtonGenten", "ButtonByouga", "ButtonClose"]) {
+    byId(id).addEventListener("click", () => Act(() => call.click(id)));
+  }
+  for (const id of ["EditOne", "EditKousuu"]) {
+    byId(id).addEventListener("input", (event) => call.type(id, event.target.value));
+  }
+  byId("EditOne").addEventListener("blur", () => Act(() => call.leave("EditOne")));
+  byId("EditKousuu").addEventListener("keydown", (event) => {
+    const delta = { ArrowUp: 1, ArrowDown: -1 }[event.key];
+    if (delta === undefined) return;
+    event.preventDefault();
+    Act(() => call.step(delta));
+  });
+  byId("UpDownUp").addEventListener("click", () => Act(() => call.step(1)));
+  byId("UpDownDown").addEventListener("click", () => Act(() => call.step(-1)));
+
+  // A pick from the list is an entry of it put in whole; anything else is typing.
+  combo.addEventListener("input", (event) => {
+    const index = [...byId("KansuuList").children].findIndex((o) => o.value === combo.value);
+    const picked = index >= 0 && event.inputType !== "insertText" &&
+      event.inputType !== "deleteContentBackward";
+    Act(() => (picked ? call.pick(index) : call.type("ComboBoxKansuu", combo.value)));
+  });
+
+  // The graph area's pixel under a pointer, in the window's own pixels.
+  function AreaPoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return [
+      Math.floor(((event.clientX - box.left) * 1020) / box.width),
+      Math.floor(((event.clientY - box.top) * 462) / box.height),
+    ];
+  }
+  // A mouse moves the origin and a press fixes it; a finger moves it and fixes it where it lifts.
+  canvas.addEventListener("pointermove", (event) => {
+    if (following) Act(() => call.pointerMove(...AreaPoint(event)));
+  });
+  canvas.addEventListener("pointerdown", (event) => {
+    if (!following) return;
+    if (event.pointerType === "mouse") {
+      Act(() => call.pointerDown());
+    } else {
+      Act(() => call.pointerMove(...AreaPoint(event)));
+    }
+  });
+  canvas.addEventListener("pointerup", (event) => {
+    if (!following || event.pointerType === "mouse") return;
+    Act(() => {
+      call.pointerMove(...AreaPoint(event));
+      call.pointerDown();
+    });
+  });
+
+  window.addEventListener("resize", () => {
+    Fit();
+    Act(() => call.setRatio(Ratio()));
+  });
+
+  Fit();
+  call.start(Ratio());
+  Show();
+  document.body.dataset.ready = "true";
+});

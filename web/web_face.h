@@ -1,0 +1,52 @@
+#pragma once
+
+// The window's face in a browser page, in plain C++: the graph area's canvas at the page's device
+// pixel ratio, the failures to show, and whether the window is closed. The page's script asks
+// for them after each action it passes on (exports.cpp).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/form_face.h"
+#include "raster/image_canvas.h"
+
+namespace kinji {
+
+class WebFace : public TFormFace {
+  public:
+    // The graph area's size in the page's layout.
+    static constexpr PixelSize kZahyouSize{1020, 462};
+
+    explicit WebFace(double ratio) : canvas_(kZahyouSize, ratio) {}
+
+    Canvas& ZahyouCanvas() override { return canvas_; }
+    std::int32_t ZahyouWidth() const override { return kZahyouSize.width; }
+    std::int32_t ZahyouHeight() const override { return kZahyouSize.height; }
+    // A page cannot move the pointer: the origin follows it from its first move.
+    void PlacePointer(std::int32_t, std::int32_t) override {}
+    void ShowPicture() override { ++pictures_; }
+    void ShowFailure(const std::string& text) override { failures_.push_back(text); }
+    void Close() override { closed_ = true; }
+
+    // Draws the picture again at another device pixel ratio.
+    void SetRatio(double ratio);
+    // Counts the pictures shown, so that the page copies the pixels only when there is a new one.
+    std::uint32_t Pictures() const { return pictures_; }
+    // The bitmap as the page's canvas takes it: bytes R, G, B, A, row after row.
+    const std::vector<std::uint8_t>& Rgba();
+    std::int32_t PixelWidth() const { return canvas_.Image().Width(); }
+    std::int32_t PixelHeight() const { return canvas_.Image().Height(); }
+    // The failures shown since the last call, oldest first.
+    std::vector<std::string> TakeFailures();
+    bool Closed() const { return closed_; }
+
+  private:
+    ImageCanvas canvas_;
+    std::uint32_t pictures_ = 0;
+    std::vector<std::string> failures_;
+    bool closed_ = false;
+    std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace kinji
