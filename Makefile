@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build others test run bench asan fuzz soak package format format-check clean
+.PHONY: deps build others web test run bench asan fuzz soak package format format-check clean
 
 deps:
 	bash scripts/install-deps
@@ -15,9 +15,24 @@ REFERENCE := $(abspath $(BUILD))/numbers_sweep.txt
 # emscripten finds its acorn in Debian's node modules also when node is not Debian's.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 
+# The browser edition, one file; axe-core from npm for its accessibility test, in the build folder.
+WEB := $(abspath $(BUILD))-web
+AXE_VERSION := 4.14.1
+AXE := $(WEB)/npm/node_modules/axe-core/axe.min.js
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKINJI_OTHER_BUILDS="$(OTHERS)"
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DKINJI_OTHER_BUILDS="$(OTHERS)" \
+	  -DKINJI_WEB_PAGE=$(WEB)/kinji.html -DKINJI_AXE=$(AXE)
 	cmake --build $(BUILD) -j $(JOBS)
+
+web: deps
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DKINJI_QT=OFF \
+	  -DKINJI_WEB=ON
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB) -j $(JOBS) --target kinji_page
+	@echo "make web: $(WEB)/kinji.html"
+
+$(AXE): | deps
+	npm install --prefix $(WEB)/npm --no-audit --no-fund axe-core@$(AXE_VERSION)
 
 others: deps
 	cmake -S . -B $(BUILD)-soft -DCMAKE_BUILD_TYPE=Release -DKINJI_QT=OFF \
@@ -30,7 +45,7 @@ others: deps
 	  -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DKINJI_SWEEP_REFERENCE=$(REFERENCE)
 	$(EMSCRIPTEN_ENV) cmake --build $(BUILD)-wasm -j $(JOBS)
 
-test: build others
+test: build others web $(AXE)
 	cd $(BUILD) && ctest --output-on-failure
 
 run: build

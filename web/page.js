@@ -1,6 +1,7 @@
 // The page's part of the window: it lays the window out to fit the viewport, passes each user
 // action to the window's behaviour (compiled from C++, KinjiModule) and shows what the controls
-// hold afterwards. It decides nothing.
+// hold afterwards. It decides nothing. The module is compiled as the page loads, so that the
+// first picture is there when the page has loaded.
 "use strict";
 
 const kWidth = 1020;
@@ -8,7 +9,7 @@ const kHeight = 556;
 
 const byId = (id) => document.getElementById(id);
 
-KinjiModule().then((module) => {
+(function Start(module) {
   const call = {
     start: module.cwrap("KinjiStart", null, ["number"]),
     setRatio: module.cwrap("KinjiSetRatio", null, ["number"]),
@@ -180,4 +181,4 @@ KinjiModule().then((module) => {
   call.start(Ratio());
   Show();
   document.body.dataset.ready = "true";
-});
+})(KinjiModule());

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""The browser edition in headless Chromium, opened from file:// as a teacher hands it out: the
+"""The browser edition opened from file:// as a teacher hands it out. In headless Chromium: the
 graph area's pixels after the user's actions, held against this machine's (zahyou_picture), the
 failure box, the origin moved by mouse and by finger, fitting a small viewport, no request to the
-network, and axe-core's accessibility rules.
+network, and axe-core's accessibility rules. In Firefox (headless, a screenshot) and WebKit (its
+WebDriver, under an X server): the start picture.
 
-Usage: web_test.py PAGE ZAHYOU_PICTURE AXE_JS
+Usage: web_test.py PAGE ZAHYOU_PICTURE AXE_JS   (under xvfb-run, for WebKit)
 Prints one line per case and closes with 'N passed, N failed'.
 """
 
 import math
+import os
 import pathlib
 import subprocess
 import sys
@@ -20,6 +22,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
 PAGE, PICTURE_TOOL, AXE = sys.argv[1:4]
 AREA_TOP = 53  # the graph area's top in the window
@@ -104,8 +107,11 @@ class Page:
 
 
 def same_picture(page, actions, ratio=1.0):
+    same_pixels(page.pixels(), actions, ratio)
+
+
+def same_pixels(actual, actions, ratio=1.0):
     expected = reference(actions, ratio)
-    actual = page.pixels()
     assert len(actual) == len(expected), f"{len(actual)} bytes for {len(expected)}"
     differing = sum(1 for k in range(0, len(expected), 4) if actual[k:k + 4] != expected[k:k + 4])
     assert differing == 0, f"{differing} pixels differ after {actions}"
@@ -208,6 +214,43 @@ def axe_finds_nothing_but_the_red_label(page):
     assert violations in ([], allowed), violations
 
 
+def firefox_start_picture():
+    """Firefox's screenshot, taken once the page has loaded, which is after its first picture."""
+    with tempfile.TemporaryDirectory() as home:
+        shot = f"{home}/shot.png"
+        subprocess.run(
+            ["firefox-esr", "--headless", "--screenshot", shot, "--window-size=1100,700",
+             pathlib.Path(PAGE).resolve().as_uri()],
+            env={**os.environ, "HOME": home}, capture_output=True, timeout=120, check=True)
+        area = subprocess.run(
+            ["convert", shot, "-crop", f"1020x462+0+{AREA_TOP}", "+repage", "-depth", "8", "rgba:-"],
+            capture_output=True, check=True).stdout
+    same_pixels(area, [])
+
+
+def webkit_start_picture():
+    """WebKit, the engine of every browser on an iPad, through its WebDriver."""
+    options = WebKitOptions()
+    options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+    options.add_argument("--automation")
+    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    try:
+        driver.set_window_size(1100, 700)
+        driver.get(pathlib.Path(PAGE).resolve().as_uri())
+        deadline = time.monotonic() + 20
+        while driver.execute_script("return document.body.dataset.ready") != "true":
+            assert time.monotonic() < deadline, "the page did not start"
+            time.sleep(0.05)
+        same_pixels(bytes(driver.execute_script("""
+            const canvas = document.getElementById('ImageZahyou');
+            return Array.from(canvas.getContext('2d')
+                .getImageData(0, 0, canvas.width, canvas.height).data);
+        """)), [])
+    finally:
+        driver.quit()
+
+
+# Cases in Chromium, each on the page opened afresh, with the browser's display scale and size.
 CASES = [
     (start_picture, {}),
     (draw_three_times, {}),
@@ -224,27 +267,40 @@ CASES = [
 ]
 
 
+# Cases that start a browser of their own.
+OTHER_ENGINES = [firefox_start_picture, webkit_start_picture]
+
+
 def main():
-    passed = failed = 0
+    results = []
+
+    def attempt(name, run):
+        try:
+            run()
+            results.append(True)
+            print(f"ok   {name}")
+        except Exception:  # every failure of a case is reported, then the next case runs
+            results.append(False)
+            print(f"FAIL {name}")
+            traceback.print_exc()
+
     pages = {}
     try:
         for case, options in CASES:
-            try:
+            def run(case=case, options=options):
                 key = tuple(sorted(options.items()))
                 if key not in pages:
                     pages[key] = Page(**options)
-                page = pages[key]
-                page.open()
-                case(page)
-                passed += 1
-                print(f"ok   {case.__name__}")
-            except Exception:  # every failure of a case is reported, then the next case runs
-                failed += 1
-                print(f"FAIL {case.__name__}")
-                traceback.print_exc()
+                pages[key].open()
+                case(pages[key])
+            attempt(case.__name__, run)
     finally:
         for page in pages.values():
             page.close()
+    for case in OTHER_ENGINES:
+        attempt(case.__name__, case)
+    passed = results.count(True)
+    failed = results.count(False)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 
