@@ -180,5 +180,6 @@ const byId = (id) => document.getElementById(id);
   Fit();
   call.start(Ratio());
   Show();
+  performance.mark("kinji-first-picture");
   document.body.dataset.ready = "true";
 })(KinjiModule());
