@@ -152,9 +152,12 @@ TEST(SoftExtendedAgainstX87, MultiplyAddStoredAsDouble) {
         const double hard = static_cast<double>(HardExtended(r) * Hard(t) + c);
         const double general = static_cast<double>(SoftExtended(r) * Soft(t) + c);
         const double quick = MulAddToDouble(r, Soft(t), c);
-        if (SameBits(general, hard) && SameBits(quick, hard)) return true;
+        const bool sameExtended =
+            SameBits(MulAdd(r, Soft(t), c).ToLongDouble(), MulAdd(r, Hard(t), c).ToLongDouble());
+        if (SameBits(general, hard) && SameBits(quick, hard) && sameExtended) return true;
         ADD_FAILURE() << r << " * (" << t.exponent << ", " << std::hex << t.significand << std::dec
-                      << ") + " << c << ": " << general << " and " << quick << " for " << hard;
+                      << ") + " << c << ": " << general << " and " << quick << " for " << hard
+                      << (sameExtended ? "" : ", and not the same extended value");
         return false;
     });
 }

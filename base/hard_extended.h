@@ -52,7 +52,10 @@ class HardExtended {
     constexpr HardExtended operator-() const { return FromLongDouble(-value_); }
     friend HardExtended Sqrt(HardExtended a) { return FromLongDouble(std::sqrt(a.value_)); }
     friend HardExtended Fabs(HardExtended a) { return FromLongDouble(std::fabs(a.value_)); }
-    // static_cast<double>(HardExtended(r) * t + c), the step of every partial sum.
+    // HardExtended(r) * t + c, the step of every partial sum and of the mapping to pixels.
+    friend HardExtended MulAdd(double r, HardExtended t, double c) {
+        return FromLongDouble(r * t.value_ + c);
+    }
     friend double MulAddToDouble(double r, HardExtended t, double c) {
         return static_cast<double>(r * t.value_ + c);
     }

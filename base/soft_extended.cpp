@@ -41,6 +41,33 @@ std::pair<std::uint64_t, U128> IntegerSqrt(U128 n) {
     return {static_cast<std::uint64_t>(root), n - root * root};
 }
 
+// (hi * 2^64 + lo) / d and its remainder, for d with its leading bit set and hi < d, in 64-bit
+// operations: a 128-bit division is a slow library call in WebAssembly and on 32-bit machines.
+// Two steps of long division in 32-bit digits, each digit estimated from d's leading digit and
+// corrected (Knuth's algorithm D, as Hacker's Delight writes it).
+std::pair<std::uint64_t, std::uint64_t> DivideWide(std::uint64_t hi, std::uint64_t lo,
+                                                   std::uint64_t d) {
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    const std::uint64_t d1 = d >> 32;
+    const std::uint64_t d0 = d & (kBase - 1);
+    const std::uint64_t l1 = lo >> 32;
+    const std::uint64_t l0 = lo & (kBase - 1);
+    const auto digit = [&](std::uint64_t top, std::uint64_t next) {
+        std::uint64_t q = top / d1;
+        std::uint64_t rest = top - q * d1;
+        while (q >= kBase || q * d0 > (rest << 32 | next)) {
+            --q;
+            rest += d1;
+            if (rest >= kBase) break;
+        }
+        return q;
+    };
+    const std::uint64_t q1 = digit(hi, l1);
+    const std::uint64_t middle = (hi << 32 | l1) - q1 * d;
+    const std::uint64_t q0 = digit(middle, l0);
+    return {q1 << 32 | q0, (middle << 32 | l0) - q0 * d};
+}
+
 }  // namespace
 
 // An exact magnitude before rounding: m * 2^(e - 127), so that bit 127 of m weighs 2^e, plus,
@@ -113,6 +140,53 @@ SoftExtended SoftExtended::FromParts(bool negative, std::int32_t exponent,
     return Rounding{negative, U128{significand} << 64, exponent, false}.ToExtended();
 }
 
+namespace {
+
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+
+// A normal double's significand with its leading bit at bit 63, and the weight of that bit;
+// false for zeros, subnormals, infinities and NaN.
+bool NormalParts(std::uint64_t bits, std::uint64_t& significand, std::int32_t& exponent) {
+    const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
+    if (field == 0 || field == 0x7ff) return false;
+    significand = kTop | (bits & kFraction) << 11;
+    exponent = field - 1023;
+    return true;
+}
+
+// Rounds hi:lo, whose leading bit is bit 63 of hi, to the 64 bits of hi (nearest, ties to even;
+// sticky for anything below lo). Returns whether the exponent went up by one.
+bool RoundHigh(std::uint64_t& hi, std::uint64_t lo, bool sticky) {
+    if (lo > kTop || (lo == kTop && (sticky || (hi & 1) != 0))) {
+        if (++hi == 0) {
+            hi = kTop;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The double of a significand of 64 bits (leading bit at 63) weighing 2^exponent at its leading
+// bit, rounded to 53 bits; false where the double would be subnormal or infinite.
+bool NormalDouble(bool negative, std::uint64_t significand, std::int32_t exponent, double& out) {
+    const std::uint64_t low = significand & 0x7ff;
+    std::uint64_t kept = significand >> 11;
+    if (low > 0x400 || (low == 0x400 && (kept & 1) != 0)) {
+        if (++kept == std::uint64_t{1} << 53) {
+            kept >>= 1;
+            ++exponent;
+        }
+    }
+    if (exponent < kDoubleMinExponent || exponent > kDoubleMaxExponent) return false;
+    const std::uint64_t sign = std::uint64_t{negative} << 63;
+    out =
+        DoubleOfBits(sign | static_cast<std::uint64_t>(exponent + 1023) << 52 | (kept & kFraction));
+    return true;
+}
+
+}  // namespace
+
 SoftExtended::operator double() const {
     switch (kind_) {
         case Kind::NaN:
@@ -125,6 +199,8 @@ SoftExtended::operator double() const {
         case Kind::Finite:
             break;
     }
+    double normal = 0.0;
+    if (NormalDouble(negative_, significand_, exponent_, normal)) return normal;
     const SoftExtended r = Rounding{negative_, U128{significand_} << 64, exponent_, false}.To(
         kDoubleBits, kDoubleMinExponent, kDoubleMaxExponent);
     if (r.kind_ != Kind::Finite) return static_cast<double>(r);
@@ -252,12 +328,9 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     const std::uint64_t d = b.significand_;
     const bool whole = a.significand_ >= d;
     const std::uint64_t r1 = a.significand_ - (whole ? d : 0);
-    const U128 n2 = U128{r1} << 64;
-    const auto q2 = static_cast<std::uint64_t>(n2 / d);
-    const auto r2 = static_cast<std::uint64_t>(n2 % d);
-    const U128 n3 = U128{r2} << 64;
-    const auto q3 = static_cast<std::uint64_t>(n3 / d);
-    const bool sticky = (q3 & 1) != 0 || n3 % d != 0;
+    const auto [q2, r2] = DivideWide(r1, 0, d);
+    const auto [q3, r3] = DivideWide(r2, 0, d);
+    const bool sticky = (q3 & 1) != 0 || r3 != 0;
     const U128 m = (U128{whole} << 127) | (U128{q2} << 63) | (q3 >> 1);
     return SoftExtended::Rounding{negative, m, std::int64_t{a.exponent_} - b.exponent_, sticky}
         .ToExtended();
@@ -277,56 +350,23 @@ SoftExtended Sqrt(SoftExtended a) {
     return SoftExtended::Rounding{false, m, 63 + (lowest - shift) / 2, false}.ToExtended();
 }
 
-namespace {
-
-constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
-constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
-
-// A normal double's significand with its leading bit at bit 63, and the weight of that bit;
-// false for zeros, subnormals, infinities and NaN.
-bool NormalParts(std::uint64_t bits, std::uint64_t& significand, std::int32_t& exponent) {
-    const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
-    if (field == 0 || field == 0x7ff) return false;
-    significand = kTop | (bits & kFraction) << 11;
-    exponent = field - 1023;
-    return true;
+// The product of two 64-bit numbers, high and low words, from four products of 32-bit halves:
+// WebAssembly has no wider multiplication, and a 128-bit one is a library call there.
+std::pair<std::uint64_t, std::uint64_t> MultiplyWide(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t kLow = 0xffffffff;
+    const std::uint64_t low = (a & kLow) * (b & kLow);
+    const std::uint64_t cross1 = (a & kLow) * (b >> 32);
+    const std::uint64_t cross2 = (a >> 32) * (b & kLow);
+    const std::uint64_t middle = (low >> 32) + (cross1 & kLow) + (cross2 & kLow);
+    const std::uint64_t high =
+        (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    return {high, middle << 32 | (low & kLow)};
 }
 
-// Rounds hi:lo, whose leading bit is bit 63 of hi, to the 64 bits of hi (nearest, ties to even;
-// sticky for anything below lo). Returns whether the exponent went up by one.
-bool RoundHigh(std::uint64_t& hi, std::uint64_t lo, bool sticky) {
-    if (lo > kTop || (lo == kTop && (sticky || (hi & 1) != 0))) {
-        if (++hi == 0) {
-            hi = kTop;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The double of a significand of 64 bits (leading bit at 63) weighing 2^exponent at its leading
-// bit, rounded to 53 bits; false where the double would be subnormal or infinite.
-bool NormalDouble(bool negative, std::uint64_t significand, std::int32_t exponent, double& out) {
-    const std::uint64_t low = significand & 0x7ff;
-    std::uint64_t kept = significand >> 11;
-    if (low > 0x400 || (low == 0x400 && (kept & 1) != 0)) {
-        if (++kept == std::uint64_t{1} << 53) {
-            kept >>= 1;
-            ++exponent;
-        }
-    }
-    if (exponent < kDoubleMinExponent || exponent > kDoubleMaxExponent) return false;
-    const std::uint64_t sign = std::uint64_t{negative} << 63;
-    out =
-        DoubleOfBits(sign | static_cast<std::uint64_t>(exponent + 1023) << 52 | (kept & kFraction));
-    return true;
-}
-
-}  // namespace
-
-// Both roundings of the step without the general operations' special cases: the product to 64
-// bits, the sum to 64 bits, then to 53. Anything near an edge takes the general operations.
-double MulAddToDouble(double r, SoftExtended t, double c) {
+// Both roundings of the step without the general operations' special cases and in 64-bit words,
+// which WebAssembly computes natively: the product to 64 bits, then the sum. Anything near an
+// edge takes the general operations.
+SoftExtended MulAdd(double r, SoftExtended t, double c) {
     const std::uint64_t rBits = BitsOfDouble(r);
     const std::uint64_t cBits = BitsOfDouble(c);
     std::uint64_t rSignificand = 0;
@@ -338,13 +378,11 @@ double MulAddToDouble(double r, SoftExtended t, double c) {
         !NormalParts(rBits, rSignificand, rExponent) ||
         !NormalParts(cBits, cSignificand, cExponent)) {
         if (r == 0.0 && t.kind_ == SoftExtended::Kind::Finite && c != 0.0) return c;
-        return static_cast<double>(SoftExtended(r) * t + c);
+        return SoftExtended(r) * t + c;
     }
 
     // The product, rounded to 64 bits.
-    const U128 product = U128{rSignificand} * t.significand_;
-    std::uint64_t hi = static_cast<std::uint64_t>(product >> 64);
-    std::uint64_t lo = static_cast<std::uint64_t>(product);
+    auto [hi, lo] = MultiplyWide(rSignificand, t.significand_);
     std::int32_t pExponent = rExponent + t.exponent_ + 1;
     if ((hi & kTop) == 0) {
         hi = hi << 1 | lo >> 63;
@@ -355,7 +393,8 @@ double MulAddToDouble(double r, SoftExtended t, double c) {
     const bool pNegative = (rBits >> 63 != 0) != t.negative_;
     const bool cNegative = cBits >> 63 != 0;
 
-    // The sum, rounded to 64 bits, as in operator+.
+    // The sum as high and low words below the larger operand's leading bit, which weighs
+    // 2^exponent: the smaller shifted right by how far apart they are, what falls off sticky.
     std::uint64_t large = hi;
     std::uint64_t small = cSignificand;
     std::int32_t exponent = pExponent;
@@ -367,32 +406,51 @@ double MulAddToDouble(double r, SoftExtended t, double c) {
         negative = cNegative;
         apart = -apart;
     }
-    const U128 wideLarge = U128{large} << 63;
-    U128 wideSmall = U128{small} << 63;
+    std::uint64_t smallHigh = 0;
+    std::uint64_t smallLow = 0;
     bool sticky = false;
-    if (apart >= 127) {
-        wideSmall = 0;
-        sticky = true;
-    } else if (apart > 0) {
-        sticky = (wideSmall & ((U128{1} << apart) - 1)) != 0;
-        wideSmall >>= apart;
-    }
-    U128 m = 0;
-    if (pNegative == cNegative) {
-        m = wideLarge + wideSmall;
+    if (apart == 0) {
+        smallHigh = small;
+    } else if (apart < 64) {
+        smallHigh = small >> apart;
+        smallLow = small << (64 - apart);
+    } else if (apart < 128) {
+        smallLow = apart == 64 ? small : small >> (apart - 64);
+        sticky = apart > 64 && (small << (128 - apart)) != 0;
     } else {
-        m = wideLarge - wideSmall - (sticky ? 1 : 0);
-        if (m == 0) return 0.0;
+        sticky = true;
     }
-    const int shift = 128 - BitLength(m);
-    m <<= shift;
-    std::int32_t sExponent = exponent + 1 - shift;
-    std::uint64_t sum = static_cast<std::uint64_t>(m >> 64);
-    if (RoundHigh(sum, static_cast<std::uint64_t>(m), sticky)) ++sExponent;
-
-    double result = 0.0;
-    if (NormalDouble(negative, sum, sExponent, result)) return result;
-    return static_cast<double>(SoftExtended(r) * t + c);
+    std::uint64_t sumHigh = 0;
+    std::uint64_t sumLow = 0;
+    if (pNegative == cNegative) {
+        sumLow = smallLow;
+        sumHigh = large + smallHigh;
+        if (sumHigh < large) {
+            // A carry: one bit more. The bit shifted out is zero, since it lies below the
+            // smaller operand's last bit.
+            sumLow = sumLow >> 1 | sumHigh << 63;
+            sumHigh = sumHigh >> 1 | kTop;
+            ++exponent;
+        }
+    } else {
+        // The part below the last bit is subtracted too: borrow one and keep the rest sticky.
+        const std::uint64_t borrowed = sticky ? 1 : 0;
+        sumLow = 0 - smallLow - borrowed;
+        const bool borrow = smallLow != 0 || borrowed != 0;
+        sumHigh = large - smallHigh - (borrow ? 1 : 0);
+        if (sumHigh == 0 && sumLow == 0) return SoftExtended::Zero(false);
+        const int shift = sumHigh != 0 ? std::countl_zero(sumHigh) : 64 + std::countl_zero(sumLow);
+        if (shift >= 64) {
+            sumHigh = sumLow << (shift - 64);
+            sumLow = 0;
+        } else if (shift > 0) {
+            sumHigh = sumHigh << shift | sumLow >> (64 - shift);
+            sumLow <<= shift;
+        }
+        exponent -= shift;
+    }
+    if (RoundHigh(sumHigh, sumLow, sticky)) ++exponent;
+    return {SoftExtended::Kind::Finite, negative, exponent, sumHigh};
 }
 
 SoftExtended Fabs(SoftExtended a) {
@@ -426,14 +484,14 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
 
 std::int32_t RoundToPixel(SoftExtended v) {
     if (!(v >= SoftExtended(-2147483648.5) && v < SoftExtended(2147483647.5))) FailRange();
-    if (v.kind_ != SoftExtended::Kind::Finite) return 0;
-    // Rounded to as many bits as its integer part has; below 1/2 that is none.
-    const SoftExtended r =
-        SoftExtended::Rounding{v.negative_, U128{v.significand_} << 64, v.exponent_, false}.To(
-            v.exponent_ + 1, std::numeric_limits<std::int32_t>::min(), kMaxExponent);
-    if (r.kind_ != SoftExtended::Kind::Finite) return 0;
-    const auto magnitude = static_cast<std::int64_t>(r.significand_ >> (63 - r.exponent_));
-    return static_cast<std::int32_t>(r.negative_ ? -magnitude : magnitude);
+    // Below 1/2 no bit of the significand is whole; at 1/2 exactly the tie goes to 0.
+    if (v.kind_ != SoftExtended::Kind::Finite || v.exponent_ < -1) return 0;
+    const int fractionBits = 63 - v.exponent_;
+    const std::uint64_t whole = fractionBits == 64 ? 0 : v.significand_ >> fractionBits;
+    const std::uint64_t fraction = v.significand_ << (64 - fractionBits);
+    const bool up = fraction > kTop || (fraction == kTop && (whole & 1) != 0);
+    const auto magnitude = static_cast<std::int64_t>(whole + (up ? 1 : 0));
+    return static_cast<std::int32_t>(v.negative_ ? -magnitude : magnitude);
 }
 
 }  // namespace kinji

@@ -39,9 +39,12 @@ class SoftExtended {
     SoftExtended operator-() const;
     friend SoftExtended Sqrt(SoftExtended a);
     friend SoftExtended Fabs(SoftExtended a);
-    // static_cast<double>(SoftExtended(r) * t + c), the step of every partial sum, several
+    // SoftExtended(r) * t + c, the step of every partial sum and of the mapping to pixels, several
     // times quicker where no operand or result lies near the edges of the double range.
-    friend double MulAddToDouble(double r, SoftExtended t, double c);
+    friend SoftExtended MulAdd(double r, SoftExtended t, double c);
+    friend double MulAddToDouble(double r, SoftExtended t, double c) {
+        return static_cast<double>(MulAdd(r, t, c));
+    }
     friend std::partial_ordering operator<=>(SoftExtended a, SoftExtended b);
     friend bool operator==(SoftExtended a, SoftExtended b) {
         return (a <=> b) == std::partial_ordering::equivalent;

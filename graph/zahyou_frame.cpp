@@ -21,12 +21,14 @@ void ZahyouFrame::CalcRange() {
 // The row is rounded (and may fail) before the column. The fields are read before either is
 // rounded: read after the rounding's stores to the stack, each read waited for them when the
 // frame lay on the stack a little above (four times the cost of the whole conversion).
+// gentenY - memori * y is computed as -memori * y + gentenY, which rounds the same: negating is
+// exact, and rounding to nearest is symmetric.
 ZahyouFrame::Pixel ZahyouFrame::ToPixel(double x, double y) const {
-    const Extended memori = Memori;
-    const Extended gentenX = GentenX;
-    const Extended gentenY = GentenY;
-    const Extended exactRow = gentenY - memori * y;
-    const Extended exactColumn = memori * x + gentenX;
+    const double memori = Memori;
+    const double gentenX = GentenX;
+    const double gentenY = GentenY;
+    const Extended exactRow = MulAdd(-memori, Extended(y), gentenY);
+    const Extended exactColumn = MulAdd(memori, Extended(x), gentenX);
     const std::int32_t row = RoundToPixel(exactRow);
     const std::int32_t column = RoundToPixel(exactColumn);
     return {column, row, {static_cast<double>(exactColumn), static_cast<double>(exactRow)}};

@@ -35,9 +35,10 @@ bool Covers(const TRect& r, const TRect& area) {
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(PixelSize size, double ratio)
+ImageCanvas::ImageCanvas(PixelSize size, double ratio, PixelOrder order)
     : size_(size),
       ratio_(ValidRatio(ratio)),
+      order_(order),
       image_(BlankImage()),
       pixels_(PixelBuffer::Of(image_)) {}
 
@@ -127,7 +128,7 @@ void ImageCanvas::Use(const TPen& pen) {
 void ImageCanvas::Mix(const TPen& pen) {
     ink_.pen = pen;
     ink_.ratio = ratio_;
-    ink_.colour = ArgbOf(PenColor(pen));
+    ink_.colour = PixelOf(PenColor(pen), order_);
     ink_.dotted = pen.Style == PenStyle::psDot;
     ink_.thin = pen.Width <= 1;
     // A dotted thin line stays one device pixel wide: a fine dotted line at any ratio.
@@ -154,7 +155,7 @@ void ImageCanvas::LineDevice(const Point& point) {
 }
 
 void ImageCanvas::FillDevice(const Fill& fill) {
-    const Argb colour = ArgbOf(fill.colour);
+    const Argb colour = PixelOf(fill.colour, order_);
     if (Covers(fill.rect, ClipRect())) {
         image_.Fill(colour);
         return;
@@ -232,6 +233,8 @@ PixelSize ImageCanvas::DeviceSize() const {
     return {device(size_.width), device(size_.height)};
 }
 
-PixelImage ImageCanvas::BlankImage() const { return PixelImage(DeviceSize(), ArgbOf(clWhite)); }
+PixelImage ImageCanvas::BlankImage() const {
+    return PixelImage(DeviceSize(), PixelOf(clWhite, order_));
+}
 
 }  // namespace kinji

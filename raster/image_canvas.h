@@ -30,7 +30,7 @@ namespace kinji {
 // the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 class ImageCanvas : public Canvas {
   public:
-    explicit ImageCanvas(PixelSize size, double ratio = 1);
+    explicit ImageCanvas(PixelSize size, double ratio = 1, PixelOrder order = PixelOrder::Argb);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
@@ -101,6 +101,7 @@ class ImageCanvas : public Canvas {
 
     PixelSize size_;
     double ratio_;
+    PixelOrder order_;
     PixelImage image_;
     PixelBuffer pixels_;  // of image_
     // The bitmap before the first of steps_, when it is not the blank canvas.

@@ -1,10 +1,11 @@
 #pragma once
 
-// The graph area's pixels without a toolkit: 32-bit pixels 0xffRRGGBB, row after row. That is
-// the layout of Qt's RGB32 images, so the desktop shows them as they are; the browser reorders
-// the bytes once per picture.
+// The graph area's pixels without a toolkit: 32-bit pixels, row after row, in the order the face
+// shows them as they are: 0xffRRGGBB as Qt's RGB32 images, or the bytes R, G, B, 255 as a
+// browser's canvas takes them.
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +15,17 @@ namespace kinji {
 
 using Argb = std::uint32_t;
 
+enum class PixelOrder { Argb, Rgba };
+
 constexpr Argb ArgbOf(Rgb c) {
     return 0xff000000u | static_cast<Argb>(c.r) << 16 | static_cast<Argb>(c.g) << 8 | c.b;
+}
+
+// A colour's pixel in the order; Rgba is the bytes R, G, B, 255 in memory.
+constexpr Argb PixelOf(Rgb c, PixelOrder order) {
+    static_assert(std::endian::native == std::endian::little);
+    if (order == PixelOrder::Argb) return ArgbOf(c);
+    return 0xff000000u | static_cast<Argb>(c.b) << 16 | static_cast<Argb>(c.g) << 8 | c.r;
 }
 
 struct PixelSize {

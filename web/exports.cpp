@@ -66,7 +66,7 @@ const char* KinjiState() {
     return page.state.c_str();
 }
 
-const std::uint8_t* KinjiPixels() { return ThePage()->face.Rgba().data(); }
+const std::uint8_t* KinjiPixels() { return ThePage()->face.Rgba(); }
 std::int32_t KinjiPixelWidth() { return ThePage()->face.PixelWidth(); }
 std::int32_t KinjiPixelHeight() { return ThePage()->face.PixelHeight(); }
 

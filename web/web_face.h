@@ -18,7 +18,7 @@ class WebFace : public TFormFace {
     // The graph area's size in the page's layout.
     static constexpr PixelSize kZahyouSize{1020, 462};
 
-    explicit WebFace(double ratio) : canvas_(kZahyouSize, ratio) {}
+    explicit WebFace(double ratio) : canvas_(kZahyouSize, ratio, PixelOrder::Rgba) {}
 
     Canvas& ZahyouCanvas() override { return canvas_; }
     std::int32_t ZahyouWidth() const override { return kZahyouSize.width; }
@@ -34,7 +34,9 @@ class WebFace : public TFormFace {
     // Counts the pictures shown, so that the page copies the pixels only when there is a new one.
     std::uint32_t Pictures() const { return pictures_; }
     // The bitmap as the page's canvas takes it: bytes R, G, B, A, row after row.
-    const std::vector<std::uint8_t>& Rgba();
+    const std::uint8_t* Rgba() const {
+        return reinterpret_cast<const std::uint8_t*>(canvas_.Image().Data());
+    }
     std::int32_t PixelWidth() const { return canvas_.Image().Width(); }
     std::int32_t PixelHeight() const { return canvas_.Image().Height(); }
     // The failures shown since the last call, oldest first.
@@ -46,7 +48,6 @@ class WebFace : public TFormFace {
     std::uint32_t pictures_ = 0;
     std::vector<std::string> failures_;
     bool closed_ = false;
-    std::vector<std::uint8_t> rgba_;
 };
 
 }  // namespace kinji

@@ -65,11 +65,10 @@ TEST(WebFace, PixelsInTheCanvasOrder) {
     canvas.Pen.Color = clBlue;
     canvas.MoveTo(5, 0);
     canvas.LineTo(5, 1);
-    const std::vector<std::uint8_t>& rgba = face.Rgba();
-    ASSERT_EQ(rgba.size(), 1020u * 462u * 4u);
-    EXPECT_EQ((std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4)),
+    const std::uint8_t* rgba = face.Rgba();
+    EXPECT_EQ((std::vector<std::uint8_t>(rgba, rgba + 4)),
               (std::vector<std::uint8_t>{10, 20, 30, 255}));
-    EXPECT_EQ((std::vector<std::uint8_t>(rgba.begin() + 20, rgba.begin() + 24)),
+    EXPECT_EQ((std::vector<std::uint8_t>(rgba + 20, rgba + 24)),
               (std::vector<std::uint8_t>{0, 0, 255, 255}));
 }
 
