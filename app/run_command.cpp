@@ -10,12 +10,17 @@ std::string FailureBoxText(const std::string& message) {
     return message + '.';
 }
 
-void RunCommand(TFormFace& face, const std::function<void()>& command) {
+void RunCommand(TFormFace& face, const std::function<void()>& command,
+                const std::function<void(const std::string& failure)>& done) {
     try {
         command();
     } catch (const Failure& failure) {
+        if (done) done(failure.Message());
         face.ShowFailure(FailureBoxText(failure.Message()));
+        face.ShowPicture();
+        return;
     }
+    if (done) done({});
     face.ShowPicture();
 }
 
