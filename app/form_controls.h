@@ -96,8 +96,8 @@ class TEdit : public TControl {
 // (ItemIndex -1). Both raise OnChange.
 class TComboBox : public TControl {
   public:
-    TComboBox(std::vector<std::string> items, std::string text, std::string accessibleName = {})
-        : TControl(std::move(accessibleName)), items_(std::move(items)), text_(std::move(text)) {}
+    TComboBox(std::vector<std::string> items, std::string text)
+        : items_(std::move(items)), text_(std::move(text)) {}
 
     const std::vector<std::string>& Items() const { return items_; }
     int ItemIndex() const { return itemIndex_; }

@@ -37,7 +37,7 @@ class TFormMain : public ZahyouFrame {
     TButton ButtonClose{"終了"};
     TPanel PanelKansuu;
     TPanel PanelSentaku;
-    TComboBox ComboBoxKansuu{{" "}, "関数を選んでください", "関数"};
+    TComboBox ComboBoxKansuu{{" "}, "関数を選んでください"};
     TButton ButtonOne{"変更", "１目盛を 変更"};
     TPanel PanelG;
     TEdit EditKousuu{"1", "ｎ＝"};

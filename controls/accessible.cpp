@@ -112,9 +112,6 @@ QAccessibleInterface* KinjiAccessible(const QString&, QObject* object) {
     if (auto* image = dynamic_cast<ZahyouImage*>(object)) {
         return new QAccessibleWidget(image, QAccessible::Graphic);
     }
-    if (auto* field = dynamic_cast<QLineEdit*>(object)) {
-        if (const UpDown* upDown = UpDown::Of(field)) return new SpinAccessible(field, upDown);
-    }
     return nullptr;
 }
 
@@ -123,6 +120,15 @@ QAccessibleInterface* KinjiAccessible(const QString&, QObject* object) {
 void InstallAccessibleFactory() {
     QAccessible::removeFactory(KinjiAccessible);
     QAccessible::installFactory(KinjiAccessible);
+}
+
+// Qt's own factory answers for a line edit before any installed one, and a line edit may already
+// have its interface, made when its text was first set: that one is replaced.
+void MakeSpinButton(QLineEdit* field, const UpDown* upDown) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(field)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    QAccessible::registerAccessibleInterface(new SpinAccessible(field, upDown));
 }
 
 }  // namespace kinji

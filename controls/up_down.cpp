@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "controls/accessible.h"
+
 namespace kinji {
 
 UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
@@ -32,15 +34,7 @@ UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
         QAccessible::updateAccessibility(&event);
     });
     associate_->installEventFilter(this);
-}
-
-UpDown* UpDown::Of(const QLineEdit* field) {
-    if (!field->parentWidget()) return nullptr;
-    for (QObject* child : field->parentWidget()->children()) {
-        auto* upDown = dynamic_cast<UpDown*>(child);
-        if (upDown && upDown->associate_ == field) return upDown;
-    }
-    return nullptr;
+    MakeSpinButton(associate_, this);
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

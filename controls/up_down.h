@@ -31,8 +31,6 @@ class UpDown : public QWidget {
         if (OnStep) OnStep(delta);
     }
     UpDownValue Value() const { return OnValue ? OnValue() : UpDownValue(); }
-    // The spin control attached to a field, if one is.
-    static UpDown* Of(const QLineEdit* field);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -91,7 +91,6 @@ void FormMainWindow::BuildLayout() {
     SetAlign(PanelSentaku, TAlign::alLeft);
     ComboBoxKansuu = new ComboBox(PanelSentaku, QRect(9, 12, 189, 23), 15);
     ComboBoxKansuu->setFont(LayoutFont(u"ＭＳ 明朝", 15));
-    SetAccessibleName(ComboBoxKansuu, Form.ComboBoxKansuu);
     ShowComboBoxKansuu();
     PanelG = new Panel(PanelKansuu, QRect(201, 1, 818, 51), {}, Qt::AlignLeft);
     SetAlign(PanelG, TAlign::alClient);
