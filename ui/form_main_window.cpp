@@ -182,8 +182,12 @@ void FormMainWindow::WireEvents() {
     Form.EditKousuu.OnDisplayChange = [this] {
         EditKousuu->setText(ToQString(Form.EditKousuu.Text()));
     };
+    // The degree drawn last is also told with the button that draws the next one, where a
+    // screen reader is when the button has been pressed.
     Form.LabelKousuu.OnDisplayChange = [this] {
-        LabelKousuu->setText(ToQString(Form.LabelKousuu.Caption()));
+        const QString caption = ToQString(Form.LabelKousuu.Caption());
+        LabelKousuu->setText(caption);
+        ButtonByouga->setAccessibleDescription(caption);
     };
     Form.ImageZahyou.OnDisplayChange = [this] { ShowImageZahyou(); };
 }

@@ -128,9 +128,12 @@ def described(*parts):
 
 # The graph area's description follows each command, a failed one too.
 described("1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）", "１目盛 100 ドット")
-press(find("push button", "描く"))
+draw = find("push button", "描く")
+press(draw)
 described("近似多項式（ｎ＝2）")
+# The degree drawn is told by its label and with the button, where the focus stays.
 poll("the degree label at 2", lambda: label.name == "ｎ＝ 2")
+poll("the degree with the draw button", lambda: draw.description == "ｎ＝ 2")
 
 graduation = find("text", "１目盛を … ドットに")
 change_graduation = find("push button", "１目盛を 変更")
