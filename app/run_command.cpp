@@ -1,5 +1,7 @@
 #include "app/run_command.h"
 
+#include <optional>
+
 #include "base/failure.h"
 
 namespace kinji {
@@ -12,15 +14,14 @@ std::string FailureBoxText(const std::string& message) {
 
 void RunCommand(TFormFace& face, const std::function<void()>& command,
                 const std::function<void(const std::string& failure)>& done) {
+    std::optional<std::string> failed;
     try {
         command();
     } catch (const Failure& failure) {
-        if (done) done(failure.Message());
-        face.ShowFailure(FailureBoxText(failure.Message()));
-        face.ShowPicture();
-        return;
+        failed = failure.Message();
     }
-    if (done) done({});
+    if (done) done(failed.value_or(std::string()));
+    if (failed) face.ShowFailure(FailureBoxText(*failed));
     face.ShowPicture();
 }
 

@@ -102,7 +102,7 @@ void FormMainWindow::BuildLayout() {
     ImageZahyou->setFocusPolicy(Qt::StrongFocus);
     SetAccessibleName(ImageZahyou, Form.ImageZahyou);
     ImageZahyou->installEventFilter(this);
-    ShowImageZahyou();
+    ImageZahyou->setEnabled(Form.ImageZahyou.Enabled());
 
     PanelMain = new Panel(this, QRect(0, 515, 1020, 41));
     SetAlign(PanelMain, TAlign::alBottom);
