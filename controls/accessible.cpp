@@ -22,7 +22,7 @@ class PanelAccessible : public QAccessibleWidget {
     }
 };
 
-// The field of a spin control, read and edited as the line edit it is.
+// The field of a spin control: a spin button whose text is read as a line edit's.
 class SpinAccessible : public QAccessibleWidget,
                        public QAccessibleValueInterface,
                        public QAccessibleTextInterface {
