@@ -81,6 +81,12 @@ void TImage::SetEnabled(bool enabled) {
     DisplayChanged();
 }
 
+void TImage::SetDescription(std::string description) {
+    if (description == description_) return;
+    description_ = std::move(description);
+    DisplayChanged();
+}
+
 std::optional<std::int16_t> UpDownNumber(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(kBlanks);

@@ -17,10 +17,15 @@ namespace kinji {
 
 class TControl {
   public:
+    // The name a screen reader gives the control where its caption alone does not say what it
+    // does; empty where the caption does.
+    const std::string AccessibleName;
     // Set by the face.
     std::function<void()> OnDisplayChange;
 
   protected:
+    explicit TControl(std::string accessibleName = {})
+        : AccessibleName(std::move(accessibleName)) {}
     void DisplayChanged() const {
         if (OnDisplayChange) OnDisplayChange();
     }
@@ -28,7 +33,8 @@ class TControl {
 
 class TButton : public TControl {
   public:
-    explicit TButton(std::string caption) : Caption(std::move(caption)) {}
+    explicit TButton(std::string caption, std::string accessibleName = {})
+        : TControl(std::move(accessibleName)), Caption(std::move(caption)) {}
 
     const std::string Caption;
     std::function<void()> OnClick;
@@ -68,7 +74,8 @@ class TPanel : public TControl {
 
 class TEdit : public TControl {
   public:
-    explicit TEdit(std::string text) : text_(std::move(text)) {}
+    explicit TEdit(std::string text, std::string accessibleName = {})
+        : TControl(std::move(accessibleName)), text_(std::move(text)) {}
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -126,6 +133,7 @@ class TUpDown {
     std::int16_t Position();
     // Held at the nearer end when beyond the range.
     void SetPosition(int position);
+    std::int16_t Min() const { return min_; }
     std::int16_t Max() const { return max_; }
     void SetMax(std::int16_t max);
 
@@ -139,14 +147,23 @@ class TUpDown {
     std::int16_t position_ = 0;
 };
 
-// The graph area. While enabled it passes pointer moves (in its own pixels) and button presses
-// on; disabled, it ignores the pointer. Its size and canvas belong to the face.
+// The keys that the graph area answers while it is enabled.
+enum class TKey { Left, Up, Right, Down, Return, Space, Escape };
+
+// The graph area. While enabled it passes pointer moves (in its own pixels), button presses and
+// keys on; disabled, it ignores the pointer and the keyboard. Its size and canvas belong to the
+// face. Its description says in words what the picture shows, for those who cannot see it.
 class TImage : public TControl {
   public:
+    explicit TImage(std::string accessibleName = {}) : TControl(std::move(accessibleName)) {}
+
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
+    const std::string& Description() const { return description_; }
+    void SetDescription(std::string description);
     std::function<void(std::int32_t x, std::int32_t y)> OnMouseMove;
     std::function<void()> OnMouseDown;
+    std::function<void(TKey key, bool shift)> OnKeyDown;
 
     // The user.
     void MouseMove(std::int32_t x, std::int32_t y) const {
@@ -155,9 +172,16 @@ class TImage : public TControl {
     void MouseDown() const {
         if (enabled_ && OnMouseDown) OnMouseDown();
     }
+    // Whether the area took the key: only while enabled.
+    bool KeyDown(TKey key, bool shift) const {
+        if (!enabled_ || !OnKeyDown) return false;
+        OnKeyDown(key, shift);
+        return true;
+    }
 
   private:
     bool enabled_ = false;
+    std::string description_;
 };
 
 // The field's text as the spin control reads it: ASCII blanks around an optional sign and decimal

@@ -121,19 +121,36 @@ TEST_F(ComboBoxTest, TheProgramsChangesRaiseNoChangeButAreShown) {
     EXPECT_EQ(shown, 2);
 }
 
-TEST(ImageTest, PassesThePointerOnOnlyWhileEnabled) {
+TEST(ImageTest, PassesThePointerAndKeysOnOnlyWhileEnabled) {
     TImage image;
     int moves = 0;
     int downs = 0;
+    int keys = 0;
     image.OnMouseMove = [&](std::int32_t, std::int32_t) { ++moves; };
     image.OnMouseDown = [&] { ++downs; };
+    image.OnKeyDown = [&](TKey, bool) { ++keys; };
     image.MouseMove(1, 1);
     image.MouseDown();
+    EXPECT_FALSE(image.KeyDown(TKey::Left, false));
     image.SetEnabled(true);
     image.MouseMove(1, 1);
     image.MouseDown();
+    EXPECT_TRUE(image.KeyDown(TKey::Left, false));
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(downs, 1);
+    EXPECT_EQ(keys, 1);
+}
+
+// A description raises a display change only when its text changes.
+TEST(ImageTest, ShowsANewDescriptionOnly) {
+    TImage image;
+    int shown = 0;
+    image.OnDisplayChange = [&] { ++shown; };
+    image.SetDescription("a");
+    image.SetDescription("a");
+    image.SetDescription("b");
+    EXPECT_EQ(image.Description(), "b");
+    EXPECT_EQ(shown, 2);
 }
 
 }  // namespace

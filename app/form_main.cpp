@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/run_command.h"
+#include "base/checked.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -29,16 +30,51 @@ void TFormMain::WireEvents() {
         ImageZahyouMouseMove(x, y);
     };
     ImageZahyou.OnMouseDown = [this] { ImageZahyouMouseDown(); };
+    ImageZahyou.OnKeyDown = [this](TKey key, bool shift) { ImageZahyouKeyDown(key, shift); };
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
 }
 
-void TFormMain::Run(const std::function<void()>& command) { RunCommand(face_, command); }
+void TFormMain::Run(const std::function<void()>& command) {
+    RunCommand(face_, command, [this](const std::string& failure) { DescribeZahyou(failure); });
+}
+
+void TFormMain::DescribeZahyou(const std::string& failure) {
+    TZahyouScene scene = shown_;
+    scene.Following = ImageZahyou.Enabled();
+    scene.Failure = failure;
+    ImageZahyou.SetDescription(ZahyouDescription(scene));
+}
+
+// Noted after each step, so that a step that fails leaves the picture described as it was.
+void TFormMain::RedrawZahyou() {
+    DrawZahyou();
+    shown_ = TZahyouScene();
+    shown_.Memori = Memori;
+    shown_.GentenX = GentenX;
+    shown_.GentenY = GentenY;
+}
+
+void TFormMain::AddKansuu() {
+    DrawKansuu();
+    shown_.Kansuu = KansuuNames[KansuuNo];
+}
+
+void TFormMain::AddKinji() {
+    DrawKinji();
+    shown_.Kinji = Kousuu;
+}
+
+void TFormMain::MoveGenten(std::int32_t x, std::int32_t y) {
+    GentenX = x;
+    GentenY = y;
+    RedrawZahyou();
+}
 
 void TFormMain::FormCreate() {
     Run([this] {
         GentenX = ZahyouWidth() / 2;
         GentenY = ZahyouHeight() / 2;
-        DrawZahyou();
+        RedrawZahyou();
         ComboBoxKansuu.Clear();
         for (int no = 1; no <= KansuuCount; ++no)
             ComboBoxKansuu.Add(std::string(KansuuNames[static_cast<std::size_t>(no)]));
@@ -46,33 +82,33 @@ void TFormMain::FormCreate() {
         UpDownKousuu.SetMax(KousuuMax);
         MakeKeisuu();
         SelectKansuu();
-        DrawKansuu();
-        DrawKinji();
+        AddKansuu();
+        AddKinji();
     });
 }
 
 void TFormMain::ComboBoxKansuuChange() {
     Run([this] {
         SelectKansuu();
-        DrawZahyou();
+        RedrawZahyou();
         UpDownKousuu.SetPosition(InPowersOfX(KansuuNo) ? 1 : 0);
-        DrawKansuu();
-        DrawKinji();
+        AddKansuu();
+        AddKinji();
     });
 }
 
 void TFormMain::ButtonByougaClick() {
     Run([this] {
-        DrawZahyou();
-        DrawKansuu();
-        DrawKinji();
+        RedrawZahyou();
+        AddKansuu();
+        AddKinji();
     });
 }
 
 void TFormMain::ButtonOneClick() {
     Run([this] {
-        DrawZahyou();
-        DrawKansuu();
+        RedrawZahyou();
+        AddKansuu();
     });
 }
 
@@ -80,24 +116,54 @@ void TFormMain::ButtonOneClick() {
 void TFormMain::ButtonGentenClick() {
     Run([this] {
         face_.PlacePointer(GentenX, GentenY);
+        if (!ImageZahyou.Enabled()) gentenBefore_ = {GentenX, GentenY};
         ImageZahyou.SetEnabled(true);
     });
 }
 
 // The origin mode is the graph area's enabled state: only an enabled area passes the pointer on.
 void TFormMain::ImageZahyouMouseMove(std::int32_t x, std::int32_t y) {
-    Run([this, x, y] {
-        GentenX = x;
-        GentenY = y;
-        DrawZahyou();
-    });
+    Run([this, x, y] { MoveGenten(x, y); });
 }
 
 // Disabled before drawing, so that a failure of the drawing leaves the origin fixed.
 void TFormMain::ImageZahyouMouseDown() {
     Run([this] {
         ImageZahyou.SetEnabled(false);
-        DrawKansuu();
+        AddKansuu();
+    });
+}
+
+// The keyboard's way through the origin mode. An arrow moves the origin one pixel, with Shift one
+// grid unit, and the pointer with it, so that a later pointer move goes on from there; Return and
+// Space fix the origin as a button press does; Escape fixes it where it was when the mode began.
+void TFormMain::ImageZahyouKeyDown(TKey key, bool shift) {
+    switch (key) {
+        case TKey::Return:
+        case TKey::Space:
+            ImageZahyouMouseDown();
+            return;
+        case TKey::Escape:
+            Run([this] {
+                ImageZahyou.SetEnabled(false);
+                MoveGenten(gentenBefore_.first, gentenBefore_.second);
+                AddKansuu();
+            });
+            return;
+        case TKey::Left:
+        case TKey::Up:
+        case TKey::Right:
+        case TKey::Down:
+            break;
+    }
+    const std::int32_t dx = key == TKey::Left ? -1 : key == TKey::Right ? 1 : 0;
+    const std::int32_t dy = key == TKey::Up ? -1 : key == TKey::Down ? 1 : 0;
+    Run([this, dx, dy, shift] {
+        const std::int32_t step = shift ? Memori : 1;
+        const std::int32_t x = CheckedAdd(GentenX, CheckedMul(dx, step));
+        const std::int32_t y = CheckedAdd(GentenY, CheckedMul(dy, step));
+        face_.PlacePointer(x, y);
+        MoveGenten(x, y);
     });
 }
 

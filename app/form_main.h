@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "app/form_controls.h"
 #include "app/form_face.h"
+#include "app/zahyou_description.h"
 #include "graph/zahyou_frame.h"
 
 namespace kinji {
@@ -24,11 +26,11 @@ class TFormMain : public ZahyouFrame {
     const std::string Caption{"　近似多項式"};
 
     TPanel PanelMain;
-    TImage ImageZahyou;
+    TImage ImageZahyou{"グラフ"};
     TPanel PanelOne{"１目盛を　　 ドットに 変更"};
-    TEdit EditOne{"100"};
+    TEdit EditOne{"100", "１目盛を … ドットに"};
     TPanel PanelGenten{"　原点を 変更"};
-    TButton ButtonGenten{"変更"};
+    TButton ButtonGenten{"変更", "原点を 変更"};
     TPanel PanelByouga{"　近似多項式（ｎ＝　 ）のグラフを描きました。ｎ＝　　　にして　描く"};
     TButton ButtonByouga{"描く"};
     TPanel PanelClose;
@@ -36,9 +38,9 @@ class TFormMain : public ZahyouFrame {
     TPanel PanelKansuu;
     TPanel PanelSentaku;
     TComboBox ComboBoxKansuu{{" "}, "関数を選んでください"};
-    TButton ButtonOne{"変更"};
+    TButton ButtonOne{"変更", "１目盛を 変更"};
     TPanel PanelG;
-    TEdit EditKousuu{"1"};
+    TEdit EditKousuu{"1", "ｎ＝"};
     TUpDown UpDownKousuu{EditKousuu, 0, 9, 1};
     TLabel LabelKousuu{"ｎ＝ 1"};
 
@@ -49,6 +51,7 @@ class TFormMain : public ZahyouFrame {
     void ButtonGentenClick();
     void ImageZahyouMouseMove(std::int32_t x, std::int32_t y);
     void ImageZahyouMouseDown();
+    void ImageZahyouKeyDown(TKey key, bool shift);
     void ButtonOneClick();
     void ComboBoxKansuuChange();
 
@@ -61,9 +64,20 @@ class TFormMain : public ZahyouFrame {
 
   private:
     void WireEvents();
+    // Runs a command, then describes the graph area as the command left it.
     void Run(const std::function<void()>& command);
+    void DescribeZahyou(const std::string& failure);
+    // The drawing steps of the commands, each noting what the picture then shows.
+    void RedrawZahyou();
+    void AddKansuu();
+    void AddKinji();
+    void MoveGenten(std::int32_t x, std::int32_t y);
 
     TFormFace& face_;
+    // What the picture shows: its grid and curves.
+    TZahyouScene shown_;
+    // Where the origin was when the origin mode began.
+    std::pair<std::int32_t, std::int32_t> gentenBefore_;
 };
 
 // The program's window, reached from every command.

@@ -1,5 +1,7 @@
 #include "app/run_command.h"
 
+#include <optional>
+
 #include "base/failure.h"
 
 namespace kinji {
@@ -10,12 +12,16 @@ std::string FailureBoxText(const std::string& message) {
     return message + '.';
 }
 
-void RunCommand(TFormFace& face, const std::function<void()>& command) {
+void RunCommand(TFormFace& face, const std::function<void()>& command,
+                const std::function<void(const std::string& failure)>& done) {
+    std::optional<std::string> failed;
     try {
         command();
     } catch (const Failure& failure) {
-        face.ShowFailure(FailureBoxText(failure.Message()));
+        failed = failure.Message();
     }
+    if (done) done(failed.value_or(std::string()));
+    if (failed) face.ShowFailure(FailureBoxText(*failed));
     face.ShowPicture();
 }
 

@@ -12,7 +12,9 @@ namespace kinji {
 std::string FailureBoxText(const std::string& message);
 
 // Runs one command. A failure ends it at once and keeps what it did; the face shows the failure
-// over it. Either way the face then shows the picture.
-void RunCommand(TFormFace& face, const std::function<void()>& command);
+// over it. Either way the face then shows the picture. Before the face shows anything, done hears
+// how the command ended: the failure's message, or an empty text.
+void RunCommand(TFormFace& face, const std::function<void()>& command,
+                const std::function<void(const std::string& failure)>& done = {});
 
 }  // namespace kinji

@@ -36,5 +36,21 @@ TEST(RunCommand, ShowsTheFailureOnceAndKeepsWhatWasDone) {
     EXPECT_EQ(face.pictures, 2);
 }
 
+// The end of a command is heard before the face shows anything: a modal error box would
+// otherwise hold it back until the box closes.
+TEST(RunCommand, TellsHowTheCommandEndedBeforeTheFaceShowsIt) {
+    FakeFace face;
+    std::vector<std::string> heard;
+    const auto done = [&](const std::string& failure) {
+        heard.push_back(failure + "/" + std::to_string(face.failures.size()) + "/" +
+                        std::to_string(face.pictures));
+    };
+    RunCommand(
+        face, [] { Fail(MsgZeroDivide); }, done);
+    RunCommand(
+        face, [] {}, done);
+    EXPECT_EQ(heard, (std::vector<std::string>{"ゼロによる除算/0/0", "/1/1"}));
+}
+
 }  // namespace
 }  // namespace kinji

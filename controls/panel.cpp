@@ -1,5 +1,6 @@
 #include "controls/panel.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "controls/align.h"
@@ -19,6 +20,9 @@ Panel::Panel(QWidget* parent, QRect geometry, const QString& caption, Qt::Alignm
 void Panel::SetCaption(const QString& caption) {
     caption_.setText(caption);
     update();
+    // A screen reader names the panel by its caption.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Panel::AlignChildren() { AlignControls(this, contentsRect()); }

@@ -1,7 +1,10 @@
 #include "controls/up_down.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QToolButton>
+
+#include "controls/accessible.h"
 
 namespace kinji {
 
@@ -14,6 +17,8 @@ UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
     const int half = geometry.height() / 2;
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
+    up_->setAccessibleName(QStringLiteral("増やす"));
+    down_->setAccessibleName(QStringLiteral("減らす"));
     up_->setGeometry(0, 0, geometry.width(), half);
     down_->setGeometry(0, half, geometry.width(), geometry.height() - half);
     for (QToolButton* b : {up_, down_}) {
@@ -22,7 +27,14 @@ UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
     }
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+    // The field shows the position: a new text is a new value to a screen reader.
+    connect(associate_, &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive()) return;
+        QAccessibleValueChangeEvent event(associate_, Value().Position);
+        QAccessible::updateAccessibility(&event);
+    });
     associate_->installEventFilter(this);
+    MakeSpinButton(associate_, this);
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

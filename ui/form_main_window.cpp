@@ -3,9 +3,12 @@
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <optional>
 
+#include "controls/accessible.h"
 #include "controls/align.h"
 #include "controls/fonts.h"
 #include "ui/failure_display.h"
@@ -17,22 +20,55 @@ namespace {
 
 constexpr QSize kClientSize(1020, 556);
 
+// A screen reader names a control by its caption unless the control has a name of its own.
+void SetAccessibleName(QWidget* widget, const TControl& control) {
+    if (!control.AccessibleName.empty())
+        widget->setAccessibleName(ToQString(control.AccessibleName));
+}
+
 // Enter presses a focused button as Space does; outside a dialog none is a default button.
 QPushButton* NewButton(QWidget* parent, QRect geometry, const TButton& button) {
     auto* widget = new QPushButton(ToQString(button.Caption), parent);
     widget->setAutoDefault(true);
     widget->setGeometry(geometry);
+    SetAccessibleName(widget, button);
     return widget;
 }
 
 Edit* NewEdit(QWidget* parent, QRect geometry, const TEdit& edit) {
-    return new Edit(parent, geometry, ToQString(edit.Text()));
+    auto* widget = new Edit(parent, geometry, ToQString(edit.Text()));
+    SetAccessibleName(widget, edit);
+    return widget;
+}
+
+// The keys the graph area answers in the origin mode.
+std::optional<TKey> ZahyouKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return TKey::Left;
+        case Qt::Key_Up:
+            return TKey::Up;
+        case Qt::Key_Right:
+            return TKey::Right;
+        case Qt::Key_Down:
+            return TKey::Down;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return TKey::Return;
+        case Qt::Key_Space:
+            return TKey::Space;
+        case Qt::Key_Escape:
+            return TKey::Escape;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
 
 FormMainWindow::FormMainWindow() {
     InstallFontSubstitutes();
+    InstallAccessibleFactory();
     BuildLayout();
     WireEvents();
     Form.FormCreate();
@@ -62,6 +98,10 @@ void FormMainWindow::BuildLayout() {
 
     ImageZahyou = new ZahyouImage(this, QRect(0, 53, 1020, 462));
     SetAlign(ImageZahyou, TAlign::alClient);
+    // Reached by the keyboard while enabled, in the origin mode.
+    ImageZahyou->setFocusPolicy(Qt::StrongFocus);
+    SetAccessibleName(ImageZahyou, Form.ImageZahyou);
+    ImageZahyou->installEventFilter(this);
     ImageZahyou->setEnabled(Form.ImageZahyou.Enabled());
 
     PanelMain = new Panel(this, QRect(0, 515, 1020, 41));
@@ -88,6 +128,8 @@ void FormMainWindow::BuildLayout() {
     QFont labelFont = LayoutFont(u"ＭＳ ゴシック", 16);
     labelFont.setBold(true);
     LabelKousuu->setFont(labelFont);
+    // On the panel's face colour a label would write in the button text colour.
+    LabelKousuu->setForegroundRole(QPalette::WindowText);
     QPalette labelPalette = LabelKousuu->palette();
     labelPalette.setColor(QPalette::WindowText, Qt::red);
     labelPalette.setColor(QPalette::Window, labelPalette.color(QPalette::Button));
@@ -102,7 +144,8 @@ void FormMainWindow::BuildLayout() {
 
     setTabOrder(EditOne, ButtonOne);
     setTabOrder(ButtonOne, ButtonGenten);
-    setTabOrder(ButtonGenten, ButtonByouga);
+    setTabOrder(ButtonGenten, ImageZahyou);
+    setTabOrder(ImageZahyou, ButtonByouga);
     setTabOrder(ButtonByouga, EditKousuu);
     setTabOrder(EditKousuu, ButtonClose);
     setTabOrder(ButtonClose, ComboBoxKansuu);
@@ -125,6 +168,10 @@ void FormMainWindow::WireEvents() {
     connect(EditKousuu, &QLineEdit::textChanged, this,
             [this](const QString& text) { Form.EditKousuu.Typed(text.toStdString()); });
     UpDownKousuu->OnStep = [this](int delta) { Form.UpDownKousuu.Step(delta); };
+    UpDownKousuu->OnValue = [this] {
+        TUpDown& upDown = Form.UpDownKousuu;
+        return UpDownValue{upDown.Min(), upDown.Max(), upDown.Position()};
+    };
     connect(ButtonGenten, &QPushButton::clicked, this, [this] { Form.ButtonGenten.Click(); });
     ImageZahyou->OnMouseMove = [this](QPoint p) { Form.ImageZahyou.MouseMove(p.x(), p.y()); };
     ImageZahyou->OnMouseDown = [this] { Form.ImageZahyou.MouseDown(); };
@@ -135,12 +182,14 @@ void FormMainWindow::WireEvents() {
     Form.EditKousuu.OnDisplayChange = [this] {
         EditKousuu->setText(ToQString(Form.EditKousuu.Text()));
     };
+    // The degree drawn last is also told with the button that draws the next one, where a
+    // screen reader is when the button has been pressed.
     Form.LabelKousuu.OnDisplayChange = [this] {
-        LabelKousuu->setText(ToQString(Form.LabelKousuu.Caption()));
+        const QString caption = ToQString(Form.LabelKousuu.Caption());
+        LabelKousuu->setText(caption);
+        ButtonByouga->setAccessibleDescription(caption);
     };
-    Form.ImageZahyou.OnDisplayChange = [this] {
-        ImageZahyou->setEnabled(Form.ImageZahyou.Enabled());
-    };
+    Form.ImageZahyou.OnDisplayChange = [this] { ShowImageZahyou(); };
 }
 
 void FormMainWindow::UnwireEvents() {
@@ -151,6 +200,8 @@ void FormMainWindow::UnwireEvents() {
     }
     EditOne->OnExit = nullptr;
     UpDownKousuu->OnStep = nullptr;
+    UpDownKousuu->OnValue = nullptr;
+    ImageZahyou->removeEventFilter(this);
     ImageZahyou->OnMouseMove = nullptr;
     ImageZahyou->OnMouseDown = nullptr;
 }
@@ -170,6 +221,16 @@ void FormMainWindow::ShowComboBoxKansuu() {
     } else {
         ComboBoxKansuu->setEditText(ToQString(combo.Text()));
     }
+}
+
+// The origin mode takes the keyboard to the graph area, and gives it back to the origin button
+// when it ends, before the area is disabled: Qt would pass it on to the next control.
+void FormMainWindow::ShowImageZahyou() {
+    const bool enabled = Form.ImageZahyou.Enabled();
+    if (!enabled && ImageZahyou->hasFocus()) ButtonGenten->setFocus(Qt::OtherFocusReason);
+    ImageZahyou->setEnabled(enabled);
+    if (enabled) ImageZahyou->setFocus(Qt::OtherFocusReason);
+    ImageZahyou->setAccessibleDescription(ToQString(Form.ImageZahyou.Description()));
 }
 
 void FormMainWindow::ShowPanelG() {
@@ -204,6 +265,13 @@ void FormMainWindow::CentreFrame() {
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ImageZahyou && event->type() == QEvent::KeyPress) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const std::optional<TKey> key = ZahyouKey(keyEvent->key());
+        if (key && Form.ImageZahyou.KeyDown(*key, keyEvent->modifiers() & Qt::ShiftModifier)) {
+            return true;
+        }
+    }
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
         windowHandle()->removeEventFilter(this);

@@ -66,6 +66,7 @@ class FormMainWindow : public QWidget, public TFormFace {
     void WireEvents();
     void UnwireEvents();
     void ShowComboBoxKansuu();
+    void ShowImageZahyou();
     void ShowPanelG();
 };
 

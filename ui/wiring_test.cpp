@@ -126,5 +126,33 @@ TEST_F(WiringTest, TheAreaFollowsThePointerUntilAPress) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
+// The origin mode takes the keyboard to the area, which passes its keys on, and gives it back to
+// the origin button when it ends; other keys, and every key once the mode has ended, go on as
+// before.
+TEST_F(WiringTest, TheKeyboardMovesAndFixesTheOrigin) {
+    form->ButtonGenten->setFocus();
+    QTest::keyClick(form->ButtonGenten, Qt::Key_Space);
+    ASSERT_TRUE(Area()->isEnabled());
+    EXPECT_TRUE(Area()->hasFocus());
+    QTest::keyClick(Area(), Qt::Key_Left);
+    QTest::keyClick(Area(), Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(form->Form.GentenX, 509);
+    EXPECT_EQ(form->Form.GentenY, 331);
+    EXPECT_EQ(Area()->accessibleDescription().toStdString(), form->Form.ImageZahyou.Description());
+    QTest::keyClick(Area(), Qt::Key_Escape);
+    EXPECT_FALSE(Area()->isEnabled());
+    EXPECT_TRUE(form->ButtonGenten->hasFocus());
+    EXPECT_EQ(form->Form.GentenX, 510);
+    EXPECT_EQ(form->Form.GentenY, 231);
+
+    QTest::keyClick(form->ButtonGenten, Qt::Key_Space);
+    QTest::keyClick(Area(), Qt::Key_Right);
+    QTest::keyClick(Area(), Qt::Key_Return);
+    EXPECT_FALSE(Area()->isEnabled());
+    EXPECT_EQ(form->Form.GentenX, 511);
+    EXPECT_GT(Count(Picture(), kBlue), 1000);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
 }  // namespace
 }  // namespace kinji

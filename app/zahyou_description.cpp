@@ -1,0 +1,32 @@
+#include "app/zahyou_description.h"
+
+namespace kinji {
+
+namespace {
+
+std::string Curves(const TZahyouScene& scene) {
+    const std::string kinji =
+        scene.Kinji ? "近似多項式（ｎ＝" + std::to_string(*scene.Kinji) + "）のグラフ（赤）" : "";
+    if (scene.Kansuu.empty()) return kinji.empty() ? "曲線はありません。" : kinji + "。";
+    const std::string kansuu = std::string(scene.Kansuu) + " のグラフ（青）";
+    return kinji.empty() ? kansuu + "。" : kansuu + "と" + kinji + "。";
+}
+
+}  // namespace
+
+std::string ZahyouDescription(const TZahyouScene& scene) {
+    std::string text;
+    if (!scene.Failure.empty()) text += "失敗しました：" + scene.Failure + "。";
+    text += Curves(scene);
+    text += "１目盛 " + std::to_string(scene.Memori) + " ドット、原点は左から " +
+            std::to_string(scene.GentenX) + "、上から " + std::to_string(scene.GentenY) +
+            " ドット。";
+    if (scene.Following) {
+        text +=
+            "原点を移動中：矢印キーで１ドット、Shift と矢印キーで１目盛動かし、Enter か Space "
+            "で決定、Esc で元の位置に戻します。";
+    }
+    return text;
+}
+
+}  // namespace kinji

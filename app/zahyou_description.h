@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kinji {
+
+// What the graph area shows, as its description puts it into words.
+struct TZahyouScene {
+    // The selector text of the function whose exact curve is drawn; empty when none is.
+    std::string_view Kansuu;
+    // The index of the partial sum drawn, if one is.
+    std::optional<int> Kinji;
+    std::int32_t Memori = 0;
+    std::int32_t GentenX = 0;
+    std::int32_t GentenY = 0;
+    // Whether the origin follows the pointer and the arrow keys.
+    bool Following = false;
+    // The message of the failure that ended the last command; empty when it ran to its end.
+    std::string Failure;
+};
+
+// The graph area's description: a failure first, then the curves, the graduation and the origin,
+// and in origin mode the keys that move and fix it.
+std::string ZahyouDescription(const TZahyouScene& scene);
+
+}  // namespace kinji

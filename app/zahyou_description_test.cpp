@@ -1,0 +1,83 @@
+#include "app/zahyou_description.h"
+
+#include <gtest/gtest.h>
+
+#include "app/fake_face.h"
+
+namespace kinji {
+namespace {
+
+constexpr const char* kFollowing =
+    "原点を移動中：矢印キーで１ドット、Shift と矢印キーで１目盛動かし、Enter か Space で決定、Esc "
+    "で元の位置に戻します。";
+
+TEST(ZahyouDescription, SaysFailureCurvesGraduationOriginAndMode) {
+    const std::pair<TZahyouScene, std::string> cases[] = {
+        {{"ｅ^ｘ", 3, 100, 510, 231, false, ""},
+         "ｅ^ｘ のグラフ（青）と近似多項式（ｎ＝3）のグラフ（赤）。１目盛 100 ドット、原点は左から "
+         "510、上から 231 ドット。"},
+        {{"sin ｘ", std::nullopt, 28, -4, 0, false, ""},
+         "sin ｘ のグラフ（青）。１目盛 28 ドット、原点は左から -4、上から 0 ドット。"},
+        {{"", 0, 100, 1, 2, false, ""},
+         "近似多項式（ｎ＝0）のグラフ（赤）。１目盛 100 ドット、原点は左から 1、上から 2 ドット。"},
+        {{"", std::nullopt, 100, 200, 150, true, ""},
+         std::string("曲線はありません。１目盛 100 ドット、原点は左から 200、上から 150 ドット。") +
+             kFollowing},
+        {{"cos ｘ", std::nullopt, 100, 510, 231, false, "範囲チェックエラー"},
+         "失敗しました：範囲チェックエラー。cos ｘ のグラフ（青）。１目盛 100 ドット、原点は左から "
+         "510、上から 231 ドット。"},
+    };
+    for (const auto& [scene, text] : cases) EXPECT_EQ(ZahyouDescription(scene), text);
+}
+
+using ZahyouDescriptionTest = FormTest;
+
+// The description follows every command and tells the picture as the command left it.
+TEST_F(ZahyouDescriptionTest, FollowsTheCommands) {
+    const auto said = [this] { return form.ImageZahyou.Description(); };
+    EXPECT_EQ(said(),
+              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）。１目盛 100 ドット、"
+              "原点は左から 510、上から 231 ドット。");
+    form.ButtonByouga.Click();
+    EXPECT_EQ(said().substr(0, said().find("。")),
+              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝2）のグラフ（赤）");
+
+    SetGraduation("50");
+    form.ButtonOne.Click();
+    EXPECT_EQ(said(),
+              "1／(1－ｘ) のグラフ（青）。１目盛 50 ドット、原点は左から 510、上から 231 ドット。");
+
+    // A failed conversion leaves the picture, and its description, as they were.
+    SetGraduation("abc");
+    form.ButtonOne.Click();
+    EXPECT_EQ(said(),
+              "失敗しました：'abc' は整数ではありません。1／(1－ｘ) のグラフ（青）。１目盛 50 "
+              "ドット、原点は左から 510、上から 231 ドット。");
+
+    SetGraduation("100");
+    Pick(4);
+    EXPECT_EQ(said().substr(0, said().find("。")),
+              "sin ｘ のグラフ（青）と近似多項式（ｎ＝0）のグラフ（赤）");
+
+    form.ButtonGenten.Click();
+    form.ImageZahyou.KeyDown(TKey::Left, false);
+    EXPECT_EQ(said(), std::string("曲線はありません。１目盛 100 ドット、原点は左から 509、上から "
+                                  "231 ドット。") +
+                          kFollowing);
+    form.ImageZahyou.KeyDown(TKey::Return, false);
+    EXPECT_EQ(said(),
+              "sin ｘ のグラフ（青）。１目盛 100 ドット、原点は左から 509、上から 231 ドット。");
+}
+
+// A partial sum that fails while it is drawn is not told as drawn.
+TEST_F(ZahyouDescriptionTest, TellsAFailedPartialSum) {
+    form.EditKousuu.Typed("51");
+    form.UpDownKousuu.SetMax(60);
+    form.ButtonByouga.Click();
+    EXPECT_EQ(form.ImageZahyou.Description(),
+              "失敗しました：範囲チェックエラー。1／(1－ｘ) のグラフ（青）。１目盛 100 "
+              "ドット、原点は左から 510、上から 231 ドット。");
+}
+
+}  // namespace
+}  // namespace kinji

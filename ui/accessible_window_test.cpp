@@ -1,0 +1,85 @@
+// What a screen reader finds in the window, asked of Qt's accessibility in this process; the
+// accessibility test in tests/accessibility/ reads the same over the AT-SPI bus.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QToolButton>
+
+#include "ui/form_fixture.h"
+
+namespace kinji {
+namespace {
+
+using AccessibleWindowTest = FormFixture;
+
+QAccessibleInterface* Accessible(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
+    struct Case {
+        QObject* control;
+        QAccessible::Role role;
+        QString name;
+    };
+    const Case cases[] = {
+        {form->PanelOne, QAccessible::Pane, QStringLiteral(u"１目盛を ドットに 変更")},
+        {form->PanelGenten, QAccessible::Pane, QStringLiteral(u"原点を 変更")},
+        {form->PanelClose, QAccessible::Pane, QString()},
+        {form->EditOne, QAccessible::EditableText, QStringLiteral(u"１目盛を … ドットに")},
+        {form->ButtonOne, QAccessible::Button, QStringLiteral(u"１目盛を 変更")},
+        {form->ButtonGenten, QAccessible::Button, QStringLiteral(u"原点を 変更")},
+        {form->ButtonByouga, QAccessible::Button, QStringLiteral(u"描く")},
+        {form->EditKousuu, QAccessible::SpinBox, QStringLiteral(u"ｎ＝")},
+        {form->ButtonClose, QAccessible::Button, QStringLiteral(u"終了")},
+        // Qt names an editable list by its text, the entry chosen.
+        {form->ComboBoxKansuu, QAccessible::ComboBox, QStringLiteral(u"1／(1－ｘ)")},
+        {form->ImageZahyou, QAccessible::Graphic, QStringLiteral(u"グラフ")},
+        {form->LabelKousuu, QAccessible::StaticText, QStringLiteral(u"ｎ＝ 1")},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* accessible = Accessible(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role) << c.name.toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), c.name);
+    }
+    // The formula panel is named by the formula it shows.
+    EXPECT_EQ(Accessible(form->PanelG)->text(QAccessible::Name),
+              QStringLiteral(u"近似多項式 ＝ 1 ＋ ｘ ＋ ｘ^2 ＋ ｘ^3 ＋ … ＋ ｘ^n"));
+    for (const QToolButton* arrow : form->UpDownKousuu->findChildren<QToolButton*>()) {
+        EXPECT_FALSE(
+            Accessible(const_cast<QToolButton*>(arrow))->text(QAccessible::Name).isEmpty());
+    }
+}
+
+TEST_F(AccessibleWindowTest, TheDegreeFieldIsASpinButton) {
+    QAccessibleInterface* spin = Accessible(form->EditKousuu);
+    QAccessibleValueInterface* value = spin->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 2);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 50);
+    QAccessibleActionInterface* actions = spin->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("4"));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(value->currentValue().toInt(), 3);
+    value->setCurrentValue(60);
+    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("50"));
+    ASSERT_NE(spin->textInterface(), nullptr);
+    EXPECT_EQ(spin->textInterface()->text(0, 2), QStringLiteral("50"));
+}
+
+// The degree label is red on the panel's face colour, and bold: the panel's colour role would
+// make it write in the button text colour.
+TEST_F(AccessibleWindowTest, TheDegreeLabelIsRed) {
+    const QImage label = OnScreen(form->LabelKousuu);
+    EXPECT_GT(Count(label, kRed), 30);
+    EXPECT_EQ(Count(label, kBlack), 0);
+}
+
+}  // namespace
+}  // namespace kinji
