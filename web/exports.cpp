@@ -91,4 +91,11 @@ void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
 void KinjiPointerMove(std::int32_t x, std::int32_t y) { Form().ImageZahyou.MouseMove(x, y); }
 void KinjiPointerDown() { Form().ImageZahyou.MouseDown(); }
 
+// A key on the graph area: 0 to 6 for Left, Up, Right, Down, Return, Space and Escape. Returns
+// whether the area took it, which it does only while the origin follows the pointer.
+bool KinjiKeyDown(int key, bool shift) {
+    if (key < 0 || key > static_cast<int>(kinji::TKey::Escape)) return false;
+    return Form().ImageZahyou.KeyDown(static_cast<kinji::TKey>(key), shift);
+}
+
 }  // extern "C"

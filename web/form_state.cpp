@@ -62,6 +62,12 @@ std::string FormStateJson(const TFormMain& form, WebFace& face) {
         Field("editOne", text(form.EditOne.Text())),
         Field("editKousuu", text(form.EditKousuu.Text())),
         Field("following", boolean(form.ImageZahyou.Enabled())),
+        Field("description", text(form.ImageZahyou.Description())),
+        Field("names", "{" + Field("EditOne", text(form.EditOne.AccessibleName)) + "," +
+                           Field("EditKousuu", text(form.EditKousuu.AccessibleName)) + "," +
+                           Field("ButtonOne", text(form.ButtonOne.AccessibleName)) + "," +
+                           Field("ButtonGenten", text(form.ButtonGenten.AccessibleName)) + "," +
+                           Field("ImageZahyou", text(form.ImageZahyou.AccessibleName)) + "}"),
         Field("pictures", number(face.Pictures())),
         Field("failures", JsonStrings(face.TakeFailures())),
         Field("closed", boolean(face.Closed())),

@@ -24,6 +24,7 @@ const byId = (id) => document.getElementById(id);
     step: module.cwrap("KinjiStep", null, ["number"]),
     pointerMove: module.cwrap("KinjiPointerMove", null, ["number", "number"]),
     pointerDown: module.cwrap("KinjiPointerDown", null, []),
+    keyDown: module.cwrap("KinjiKeyDown", "boolean", ["number", "boolean"]),
   };
 
   const windowElement = byId("window");
@@ -92,6 +93,17 @@ const byId = (id) => document.getElementById(id);
     SetValue("EditOne", state.editOne);
     SetValue("EditKousuu", state.editKousuu);
     byId("EditKousuu").setAttribute("aria-valuenow", state.editKousuu);
+    for (const [id, name] of Object.entries(state.names)) byId(id).setAttribute("aria-label", name);
+    SetText("ZahyouDescription", state.description);
+    // While the origin follows the pointer the graph area takes the keyboard, as on the desktop.
+    if (state.following !== following) {
+      canvas.tabIndex = state.following ? 0 : -1;
+      if (state.following) {
+        canvas.focus();
+      } else if (document.activeElement === canvas) {
+        byId("ButtonGenten").focus();
+      }
+    }
     following = state.following;
     canvas.classList.toggle("following", following);
     ShowPicture(state);
@@ -170,6 +182,15 @@ const byId = (id) => document.getElementById(id);
       call.pointerMove(...AreaPoint(event));
       call.pointerDown();
     });
+  });
+
+  const kKeys = ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "Enter", " ", "Escape"];
+  canvas.addEventListener("keydown", (event) => {
+    const key = kKeys.indexOf(event.key);
+    if (key < 0) return;
+    let taken = false;
+    Act(() => (taken = call.keyDown(key, event.shiftKey)));
+    if (taken) event.preventDefault();
   });
 
   window.addEventListener("resize", () => {

@@ -182,6 +182,31 @@ def origin_by_finger(page):
     same_picture(page, ["click:ButtonGenten", "move:420:150", "down"])
 
 
+def origin_by_keyboard(page):
+    """The mode's button gives the graph area the keyboard; Shift+Right moves a grid unit."""
+    page.click("ButtonGenten")
+    assert page.run("return document.activeElement.id") == "ImageZahyou"
+    area = page.driver.switch_to.active_element
+    area.send_keys(Keys.SHIFT, Keys.ARROW_RIGHT)
+    area.send_keys(Keys.ARROW_UP)
+    area.send_keys(Keys.ENTER)
+    same_picture(page, ["click:ButtonGenten", "key:2:1", "key:1:0", "key:4:0"])
+    assert page.run("return document.activeElement.id") == "ButtonGenten"
+
+
+def graph_described(page):
+    """The graph area's name and the description that follows each command."""
+    assert page.run("return document.getElementById('ImageZahyou').getAttribute('aria-label')") == "グラフ"
+    before = page.text("ZahyouDescription")
+    page.click("ButtonByouga")
+    after = page.text("ZahyouDescription")
+    assert "（ｎ＝2）" in after and after != before, after
+    page.type_into("EditOne", "x")
+    page.click("ButtonOne")
+    page.click("FailureOk")
+    assert page.text("ZahyouDescription").startswith("失敗しました"), page.text("ZahyouDescription")
+
+
 def nothing_fetched(page):
     page.click("ButtonByouga")
     entries = page.run("return performance.getEntriesByType('resource').map(e => e.name)")
@@ -260,6 +285,8 @@ CASES = [
     (bad_graduation, {}),
     (origin_by_mouse, {}),
     (origin_by_finger, {}),
+    (origin_by_keyboard, {}),
+    (graph_described, {}),
     (nothing_fetched, {}),
     (crisp_at_scale_two, {"scale": 2}),
     (fits_a_small_viewport, {"size": (640, 480)}),

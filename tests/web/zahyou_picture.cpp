@@ -5,7 +5,8 @@
 //                                             row, to OUT (drawn at device pixel ratio R, 1 unless
 //                                             given)
 //
-// Actions: click:NAME, type:NAME:TEXT, leave:NAME, pick:INDEX, step:DELTA, move:X:Y, down.
+// Actions: click:NAME, type:NAME:TEXT, leave:NAME, pick:INDEX, step:DELTA, move:X:Y, down,
+// key:KEY:SHIFT (KEY 0 to 6 for Left, Up, Right, Down, Return, Space, Escape; SHIFT 0 or 1).
 
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,7 @@ void KinjiPick(int index);
 void KinjiStep(int delta);
 void KinjiPointerMove(std::int32_t x, std::int32_t y);
 void KinjiPointerDown();
+bool KinjiKeyDown(int key, bool shift);
 }
 
 namespace {
@@ -51,6 +53,8 @@ bool Run(const std::string& action) {
         KinjiPointerMove(std::atoi(first.c_str()), std::atoi(last.c_str()));
     } else if (kind == "down") {
         KinjiPointerDown();
+    } else if (kind == "key") {
+        KinjiKeyDown(std::atoi(first.c_str()), std::atoi(last.c_str()) != 0);
     } else {
         return false;
     }
