@@ -68,80 +68,6 @@ std::pair<std::uint64_t, std::uint64_t> DivideWide(std::uint64_t hi, std::uint64
     return {q1 << 32 | q0, (middle << 32 | l0) - q0 * d};
 }
 
-}  // namespace
-
-// An exact magnitude before rounding: m * 2^(e - 127), so that bit 127 of m weighs 2^e, plus,
-// when sticky, a positive amount smaller than m's last bit.
-struct SoftExtended::Rounding {
-    bool negative;
-    U128 m;
-    std::int64_t e;
-    bool sticky;
-
-    // Rounded to `precision` bits, fewer below 2^minExponent where the format turns subnormal.
-    SoftExtended To(int precision, std::int64_t minExponent, std::int64_t maxExponent) const {
-        if (m == 0) return Zero(negative);
-        const int shift = 128 - BitLength(m);
-        const U128 normal = m << shift;
-        const std::int64_t top = e - shift;
-        std::int64_t keep = precision;
-        if (top < minExponent) keep -= minExponent - top;
-        if (keep < 0) return Zero(negative);
-
-        const U128 half = U128{1} << 127;
-        const U128 kept = keep == 0 ? 0 : normal >> (128 - keep);
-        const U128 rest = normal << keep;
-        const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
-        const U128 q = kept + (up ? 1 : 0);
-        if (q == 0) return Zero(negative);
-        const int length = BitLength(q);
-        const std::int64_t exponent = top + 1 - keep + length - 1;
-        if (exponent > maxExponent) return Infinity(negative);
-        const auto significand = static_cast<std::uint64_t>((q << (128 - length)) >> 64);
-        return {Kind::Finite, negative, static_cast<std::int32_t>(exponent), significand};
-    }
-
-    SoftExtended ToExtended() const { return To(kBits, kMinExponent, kMaxExponent); }
-};
-
-SoftExtended::SoftExtended(double v) {
-    const auto bits = BitsOfDouble(v);
-    negative_ = (bits >> 63) != 0;
-    const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (field == 0x7ff) {
-        kind_ = fraction == 0 ? Kind::Infinite : Kind::NaN;
-    } else if (field == 0) {
-        if (fraction == 0) return;
-        const int shift = std::countl_zero(fraction);
-        kind_ = Kind::Finite;
-        significand_ = fraction << shift;
-        exponent_ = -1074 + 63 - shift;
-    } else {
-        kind_ = Kind::Finite;
-        significand_ = (std::uint64_t{1} << 63) | (fraction << 11);
-        exponent_ = field - 1023;
-    }
-}
-
-SoftExtended::SoftExtended(std::int32_t v) {
-    if (v == 0) return;
-    negative_ = v < 0;
-    const std::uint64_t magnitude = negative_ ? std::uint64_t{0} - static_cast<std::uint64_t>(v)
-                                              : static_cast<std::uint64_t>(v);
-    const int shift = std::countl_zero(magnitude);
-    kind_ = Kind::Finite;
-    significand_ = magnitude << shift;
-    exponent_ = 63 - shift;
-}
-
-SoftExtended SoftExtended::FromParts(bool negative, std::int32_t exponent,
-                                     std::uint64_t significand) {
-    return Rounding{negative, U128{significand} << 64, exponent, false}.ToExtended();
-}
-
-namespace {
-
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
 
@@ -185,7 +111,134 @@ bool NormalDouble(bool negative, std::uint64_t significand, std::int32_t exponen
     return true;
 }
 
+// The exact sum or difference of two significands with their leading bits set, the smaller one
+// `apart` places below the larger, in 64-bit words, which WebAssembly computes natively (it has
+// no wider ones): high and low words with the leading bit at bit 63 of high (both 0 for a
+// difference of 0), sticky for a positive amount below low, and how far the leading bit moved
+// from the larger operand's (1 after a carry, less than 0 after cancellation).
+struct WordSum {
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    bool sticky = false;
+    std::int32_t moved = 0;
+};
+
+WordSum AddSignificands(std::uint64_t large, std::uint64_t small, std::int64_t apart,
+                        bool subtract) {
+    std::uint64_t smallHigh = 0;
+    std::uint64_t smallLow = 0;
+    WordSum sum;
+    if (apart == 0) {
+        smallHigh = small;
+    } else if (apart < 64) {
+        smallHigh = small >> apart;
+        smallLow = small << (64 - apart);
+    } else if (apart < 128) {
+        smallLow = apart == 64 ? small : small >> (apart - 64);
+        sum.sticky = apart > 64 && (small << (128 - apart)) != 0;
+    } else {
+        sum.sticky = true;
+    }
+    if (!subtract) {
+        sum.low = smallLow;
+        sum.high = large + smallHigh;
+        if (sum.high < large) {
+            // A carry: one bit more. The bit shifted out is zero, since it lies below the
+            // smaller operand's last bit.
+            sum.low = sum.low >> 1 | sum.high << 63;
+            sum.high = sum.high >> 1 | kTop;
+            sum.moved = 1;
+        }
+        return sum;
+    }
+    // The part below the last bit is subtracted too: borrow one and keep the rest sticky.
+    const std::uint64_t borrowed = sum.sticky ? 1 : 0;
+    sum.low = 0 - smallLow - borrowed;
+    const bool borrow = smallLow != 0 || borrowed != 0;
+    sum.high = large - smallHigh - (borrow ? 1 : 0);
+    if (sum.high == 0 && sum.low == 0) return sum;
+    const int shift = sum.high != 0 ? std::countl_zero(sum.high) : 64 + std::countl_zero(sum.low);
+    if (shift >= 64) {
+        sum.high = sum.low << (shift - 64);
+        sum.low = 0;
+    } else if (shift > 0) {
+        sum.high = sum.high << shift | sum.low >> (64 - shift);
+        sum.low <<= shift;
+    }
+    sum.moved = -shift;
+    return sum;
+}
+
 }  // namespace
+
+// An exact magnitude before rounding: m * 2^(e - 127), so that bit 127 of m weighs 2^e, plus,
+// when sticky, a positive amount smaller than m's last bit.
+struct SoftExtended::Rounding {
+    bool negative;
+    U128 m;
+    std::int64_t e;
+    bool sticky;
+
+    // Rounded to `precision` bits, fewer below 2^minExponent where the format turns subnormal.
+    SoftExtended To(int precision, std::int64_t minExponent, std::int64_t maxExponent) const {
+        if (m == 0) return Zero(negative);
+        const int shift = 128 - BitLength(m);
+        const U128 normal = m << shift;
+        const std::int64_t top = e - shift;
+        std::int64_t keep = precision;
+        if (top < minExponent) keep -= minExponent - top;
+        if (keep < 0) return Zero(negative);
+
+        const U128 half = U128{1} << 127;
+        const U128 kept = keep == 0 ? 0 : normal >> (128 - keep);
+        const U128 rest = normal << keep;
+        const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
+        const U128 q = kept + (up ? 1 : 0);
+        if (q == 0) return Zero(negative);
+        const int length = BitLength(q);
+        const std::int64_t exponent = top + 1 - keep + length - 1;
+        if (exponent > maxExponent) return Infinity(negative);
+        const auto significand = static_cast<std::uint64_t>((q << (128 - length)) >> 64);
+        return {Kind::Finite, negative, static_cast<std::int32_t>(exponent), significand};
+    }
+
+    SoftExtended ToExtended() const { return To(kBits, kMinExponent, kMaxExponent); }
+};
+
+SoftExtended::SoftExtended(double v) {
+    const auto bits = BitsOfDouble(v);
+    negative_ = (bits >> 63) != 0;
+    if (NormalParts(bits, significand_, exponent_)) {
+        kind_ = Kind::Finite;
+        return;
+    }
+    const std::uint64_t fraction = bits & kFraction;
+    if ((bits >> 52 & 0x7ff) == 0x7ff) {
+        kind_ = fraction == 0 ? Kind::Infinite : Kind::NaN;
+    } else if (fraction != 0) {
+        // Subnormal.
+        const int shift = std::countl_zero(fraction);
+        kind_ = Kind::Finite;
+        significand_ = fraction << shift;
+        exponent_ = -1074 + 63 - shift;
+    }
+}
+
+SoftExtended::SoftExtended(std::int32_t v) {
+    if (v == 0) return;
+    negative_ = v < 0;
+    const std::uint64_t magnitude = negative_ ? std::uint64_t{0} - static_cast<std::uint64_t>(v)
+                                              : static_cast<std::uint64_t>(v);
+    const int shift = std::countl_zero(magnitude);
+    kind_ = Kind::Finite;
+    significand_ = magnitude << shift;
+    exponent_ = 63 - shift;
+}
+
+SoftExtended SoftExtended::FromParts(bool negative, std::int32_t exponent,
+                                     std::uint64_t significand) {
+    return Rounding{negative, U128{significand} << 64, exponent, false}.ToExtended();
+}
 
 SoftExtended::operator double() const {
     switch (kind_) {
@@ -204,12 +257,9 @@ SoftExtended::operator double() const {
     const SoftExtended r = Rounding{negative_, U128{significand_} << 64, exponent_, false}.To(
         kDoubleBits, kDoubleMinExponent, kDoubleMaxExponent);
     if (r.kind_ != Kind::Finite) return static_cast<double>(r);
+    // Rounded up to the smallest normal double, or subnormal.
+    if (NormalDouble(r.negative_, r.significand_, r.exponent_, normal)) return normal;
     const std::uint64_t sign = std::uint64_t{r.negative_} << 63;
-    if (r.exponent_ >= kDoubleMinExponent) {
-        const auto field = static_cast<std::uint64_t>(r.exponent_ + 1023);
-        const std::uint64_t fraction = (r.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1);
-        return DoubleOfBits(sign | (field << 52) | fraction);
-    }
     return DoubleOfBits(sign | (r.significand_ >> (11 + kDoubleMinExponent - r.exponent_)));
 }
 
@@ -272,27 +322,12 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
     if (a.kind_ == Kind::Zero) return b;
 
     if (SoftExtended::MagnitudeLess(a, b)) std::swap(a, b);
-    // The larger significand sits at bits 126..63, leaving a carry bit above and 63 below.
-    const U128 large = U128{a.significand_} << 63;
-    U128 small = U128{b.significand_} << 63;
-    const std::int64_t apart = std::int64_t{a.exponent_} - b.exponent_;
-    bool sticky = false;
-    if (apart >= 127) {
-        small = 0;
-        sticky = true;
-    } else if (apart > 0) {
-        sticky = (small & ((U128{1} << apart) - 1)) != 0;
-        small >>= apart;
-    }
-    U128 m = 0;
-    if (a.negative_ == b.negative_) {
-        m = large + small;
-    } else {
-        // The part below the last bit is subtracted too: borrow one and keep the rest sticky.
-        m = large - small - (sticky ? 1 : 0);
-        if (m == 0) return SoftExtended::Zero(false);
-    }
-    return SoftExtended::Rounding{a.negative_, m, std::int64_t{a.exponent_} + 1, sticky}
+    const WordSum sum =
+        AddSignificands(a.significand_, b.significand_, std::int64_t{a.exponent_} - b.exponent_,
+                        a.negative_ != b.negative_);
+    if (sum.high == 0 && sum.low == 0) return SoftExtended::Zero(false);
+    return SoftExtended::Rounding{a.negative_, U128{sum.high} << 64 | sum.low,
+                                  std::int64_t{a.exponent_} + sum.moved, sum.sticky}
         .ToExtended();
 }
 
@@ -393,8 +428,7 @@ SoftExtended MulAdd(double r, SoftExtended t, double c) {
     const bool pNegative = (rBits >> 63 != 0) != t.negative_;
     const bool cNegative = cBits >> 63 != 0;
 
-    // The sum as high and low words below the larger operand's leading bit, which weighs
-    // 2^exponent: the smaller shifted right by how far apart they are, what falls off sticky.
+    // The sum, rounded to 64 bits.
     std::uint64_t large = hi;
     std::uint64_t small = cSignificand;
     std::int32_t exponent = pExponent;
@@ -406,51 +440,11 @@ SoftExtended MulAdd(double r, SoftExtended t, double c) {
         negative = cNegative;
         apart = -apart;
     }
-    std::uint64_t smallHigh = 0;
-    std::uint64_t smallLow = 0;
-    bool sticky = false;
-    if (apart == 0) {
-        smallHigh = small;
-    } else if (apart < 64) {
-        smallHigh = small >> apart;
-        smallLow = small << (64 - apart);
-    } else if (apart < 128) {
-        smallLow = apart == 64 ? small : small >> (apart - 64);
-        sticky = apart > 64 && (small << (128 - apart)) != 0;
-    } else {
-        sticky = true;
-    }
-    std::uint64_t sumHigh = 0;
-    std::uint64_t sumLow = 0;
-    if (pNegative == cNegative) {
-        sumLow = smallLow;
-        sumHigh = large + smallHigh;
-        if (sumHigh < large) {
-            // A carry: one bit more. The bit shifted out is zero, since it lies below the
-            // smaller operand's last bit.
-            sumLow = sumLow >> 1 | sumHigh << 63;
-            sumHigh = sumHigh >> 1 | kTop;
-            ++exponent;
-        }
-    } else {
-        // The part below the last bit is subtracted too: borrow one and keep the rest sticky.
-        const std::uint64_t borrowed = sticky ? 1 : 0;
-        sumLow = 0 - smallLow - borrowed;
-        const bool borrow = smallLow != 0 || borrowed != 0;
-        sumHigh = large - smallHigh - (borrow ? 1 : 0);
-        if (sumHigh == 0 && sumLow == 0) return SoftExtended::Zero(false);
-        const int shift = sumHigh != 0 ? std::countl_zero(sumHigh) : 64 + std::countl_zero(sumLow);
-        if (shift >= 64) {
-            sumHigh = sumLow << (shift - 64);
-            sumLow = 0;
-        } else if (shift > 0) {
-            sumHigh = sumHigh << shift | sumLow >> (64 - shift);
-            sumLow <<= shift;
-        }
-        exponent -= shift;
-    }
-    if (RoundHigh(sumHigh, sumLow, sticky)) ++exponent;
-    return {SoftExtended::Kind::Finite, negative, exponent, sumHigh};
+    WordSum sum = AddSignificands(large, small, apart, pNegative != cNegative);
+    if (sum.high == 0 && sum.low == 0) return SoftExtended::Zero(false);
+    exponent += sum.moved;
+    if (RoundHigh(sum.high, sum.low, sum.sticky)) ++exponent;
+    return {SoftExtended::Kind::Finite, negative, exponent, sum.high};
 }
 
 SoftExtended Fabs(SoftExtended a) {
