@@ -33,3 +33,21 @@ visible_window() {
 find_window() {
   poll_until 10 0.1 visible_window "$1"
 }
+
+# A folder of the script's own for its files and the program's runtime, removed when the script
+# ends, when the program started into $pid is ended too. Sets work and pid.
+use_work_folder() {
+  work=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$work
+  pid=
+  trap '{ [ -n "$pid" ] && kill "$pid" 2>/dev/null; } || true; rm -rf "$work"' EXIT
+}
+
+# Writes the graph area (client 0,53 1020x462) of the window as it is on screen to the file, and
+# leaves the window's position in X and Y.
+# Usage: grab_graph_area WINDOW FILE
+grab_graph_area() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root "$work/root.png"
+  convert "$work/root.png" -crop "1020x462+$X+$((Y + 53))" +repage "$2"
+}

@@ -7,13 +7,22 @@ namespace kinji {
 
 namespace {
 
-std::string JsonStrings(const std::vector<std::string>& texts) {
-    std::string json = "[";
-    for (std::size_t k = 0; k < texts.size(); ++k) {
+// The items between the brackets, separated by commas.
+std::string Joined(char open, const std::vector<std::string>& items, char close) {
+    std::string json(1, open);
+    for (std::size_t k = 0; k < items.size(); ++k) {
         if (k > 0) json += ',';
-        json += JsonString(texts[k]);
+        json += items[k];
     }
-    return json + ']';
+    return json + close;
+}
+
+std::string JsonObject(const std::vector<std::string>& fields) { return Joined('{', fields, '}'); }
+
+std::string JsonStrings(const std::vector<std::string>& texts) {
+    std::vector<std::string> items;
+    for (const std::string& text : texts) items.push_back(JsonString(text));
+    return Joined('[', items, ']');
 }
 
 std::string Field(const char* name, const std::string& value) {
@@ -41,10 +50,10 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string FormStateJson(const TFormMain& form, WebFace& face) {
-    const auto text = [](const std::string& s) { return JsonString(s); };
+    const auto text = JsonString;
     const auto number = [](long long v) { return std::to_string(v); };
     const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
-    const std::vector<std::string> fields = {
+    return JsonObject({
         Field("caption", text(form.Caption)),
         Field("PanelOne", text(form.PanelOne.Caption())),
         Field("PanelGenten", text(form.PanelGenten.Caption())),
@@ -63,21 +72,17 @@ std::string FormStateJson(const TFormMain& form, WebFace& face) {
         Field("editKousuu", text(form.EditKousuu.Text())),
         Field("following", boolean(form.ImageZahyou.Enabled())),
         Field("description", text(form.ImageZahyou.Description())),
-        Field("names", "{" + Field("EditOne", text(form.EditOne.AccessibleName)) + "," +
-                           Field("EditKousuu", text(form.EditKousuu.AccessibleName)) + "," +
-                           Field("ButtonOne", text(form.ButtonOne.AccessibleName)) + "," +
-                           Field("ButtonGenten", text(form.ButtonGenten.AccessibleName)) + "," +
-                           Field("ImageZahyou", text(form.ImageZahyou.AccessibleName)) + "}"),
+        Field("names", JsonObject({
+                           Field("EditOne", text(form.EditOne.AccessibleName)),
+                           Field("EditKousuu", text(form.EditKousuu.AccessibleName)),
+                           Field("ButtonOne", text(form.ButtonOne.AccessibleName)),
+                           Field("ButtonGenten", text(form.ButtonGenten.AccessibleName)),
+                           Field("ImageZahyou", text(form.ImageZahyou.AccessibleName)),
+                       })),
         Field("pictures", number(face.Pictures())),
         Field("failures", JsonStrings(face.TakeFailures())),
         Field("closed", boolean(face.Closed())),
-    };
-    std::string json = "{";
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k > 0) json += ',';
-        json += fields[k];
-    }
-    return json + '}';
+    });
 }
 
 }  // namespace kinji

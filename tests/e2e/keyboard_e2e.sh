@@ -8,14 +8,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 run_in_xvfb "$0" "$@"
 binary=$(realpath "$1")
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_folder
 
 fail() {
   echo "keyboard e2e: $*" >&2
@@ -26,11 +19,9 @@ keys() {
   xdotool key --delay 50 "$@"
 }
 
-# The graph area (client 0,53 1020x462) as it is on screen.
+# The graph area as it is on screen.
 graph() {
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  import -window root "$work/root.png"
-  convert "$work/root.png" -crop "1020x462+$X+$((Y + 53))" +repage "$1"
+  grab_graph_area "$win" "$1"
 }
 
 # How many pixels of the graph area have a colour.

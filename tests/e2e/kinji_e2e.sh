@@ -9,14 +9,7 @@ source "$(dirname "$0")/../../scripts/xvfb.sh"
 run_in_xvfb "$0" "$@"
 binary=$(realpath "$1")
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work
-pid=
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+use_work_folder
 
 fail() {
   echo "e2e: $*" >&2
@@ -31,12 +24,9 @@ click_at() {
 
 # The red pixels of the graph area (client 0,53 1020x462) as a black and white mask.
 red_mask() {
-  local eval_geometry
-  eval_geometry=$(xdotool getwindowgeometry --shell "$win")
-  eval "$eval_geometry"
-  import -window root "$work/shot.png"
-  convert "$work/shot.png" -crop "1020x462+$X+$((Y + 53))" +repage \
-    -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" "$1"
+  grab_graph_area "$win" "$work/area.png"
+  convert "$work/area.png" -fill black +opaque "rgb(255,0,0)" -fill white -opaque "rgb(255,0,0)" \
+    "$1"
 }
 
 "$binary" &
