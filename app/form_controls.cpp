@@ -49,6 +49,11 @@ void TComboBox::Picked(int index) {
     Changed();
 }
 
+void TComboBox::Stepped(int delta) {
+    const int index = itemIndex_ < 0 ? 0 : itemIndex_ + delta;
+    if (index != itemIndex_ && index >= 0 && index < static_cast<int>(items_.size())) Picked(index);
+}
+
 void TComboBox::Typed(std::string text) {
     itemIndex_ = -1;
     text_ = std::move(text);
@@ -60,10 +65,9 @@ TUpDown::TUpDown(TEdit& associate, std::int16_t min, std::int16_t max, std::int1
     SetPosition(position);
 }
 
-std::int16_t TUpDown::Position() {
+std::int16_t TUpDown::Position() const {
     const std::optional<std::int16_t> typed = UpDownNumber(associate_.Text());
-    if (typed && *typed >= min_ && *typed <= max_) position_ = *typed;
-    return position_;
+    return typed && *typed >= min_ && *typed <= max_ ? *typed : position_;
 }
 
 void TUpDown::SetPosition(int position) {

@@ -111,6 +111,9 @@ class TComboBox : public TControl {
     // The user.
     void Picked(int index);
     void Typed(std::string text);
+    // The list's arrow keys: the entry after (+1) or before (-1) the selected one, the first
+    // when none is; nothing at either end.
+    void Stepped(int delta);
 
   private:
     void Changed() const {
@@ -124,13 +127,18 @@ class TComboBox : public TControl {
 
 // A spin control attached to a field: a 16-bit position shown in the field and held within
 // minimum and maximum, no wrap-around. The position is read from the field when it is asked
-// for: a decimal number within the range becomes the position; any other text leaves the
-// previous one.
+// for: a decimal number within the range is the position; any other text gives the position
+// last set. Reading changes nothing, so that a screen reader may read it at any time.
 class TUpDown {
   public:
+    // How an arrow held down repeats its step: the first repeat after RepeatDelay, then one every
+    // RepeatInterval (milliseconds), as the desktop's spin arrows do.
+    static constexpr int RepeatDelay = 300;
+    static constexpr int RepeatInterval = 100;
+
     TUpDown(TEdit& associate, std::int16_t min, std::int16_t max, std::int16_t position);
 
-    std::int16_t Position();
+    std::int16_t Position() const;
     // Held at the nearer end when beyond the range.
     void SetPosition(int position);
     std::int16_t Min() const { return min_; }

@@ -46,9 +46,11 @@ class UpDownTest : public ::testing::Test {
     int shown = 0;
 };
 
-TEST_F(UpDownTest, TypedTextOutsideTheRangeOrNotANumberKeepsThePosition) {
+// The typed text is read, never kept: a text that is not a number within the range gives the
+// position last set (1, from the layout), not the last one typed.
+TEST_F(UpDownTest, TypedTextOutsideTheRangeOrNotANumberGivesThePositionLastSet) {
     const std::pair<std::string, int> cases[] = {
-        {"7", 7}, {"abc", 7}, {"51", 7}, {"-1", 7}, {"50", 50}, {"0", 0}, {"99999", 0},
+        {"7", 7}, {"abc", 1}, {"51", 1}, {"-1", 1}, {"50", 50}, {"0", 0}, {"99999", 1}, {"１２", 1},
     };
     for (const auto& [typed, position] : cases) {
         field.Typed(typed);
@@ -108,6 +110,21 @@ TEST_F(ComboBoxTest, ThePickOrTypingOfTheUserRaisesTheChange) {
     EXPECT_EQ(combo.Text(), "b");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(shown, 0);
+}
+
+// The arrow keys pick the next or previous entry; from no entry (typed text) the first.
+TEST_F(ComboBoxTest, ArrowKeysStepThroughTheEntries) {
+    const std::pair<int, int> cases[] = {{1, 1}, {1, 2}, {1, 2}, {-1, 1}, {-1, 0}, {-1, 0}};
+    for (const auto& [delta, index] : cases) {
+        combo.Stepped(delta);
+        EXPECT_EQ(combo.ItemIndex(), index);
+    }
+    EXPECT_EQ(changes, 4);  // none at either end
+    combo.Typed("x");
+    combo.Stepped(-1);
+    EXPECT_EQ(combo.ItemIndex(), 0);
+    EXPECT_EQ(combo.Text(), "a");
+    EXPECT_EQ(changes, 6);
 }
 
 TEST_F(ComboBoxTest, TheProgramsChangesRaiseNoChangeButAreShown) {

@@ -34,6 +34,37 @@ void TFormMain::WireEvents() {
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
 }
 
+std::array<TFormMain::TTabStop, 8> TFormMain::TabOrder() {
+    return {{{"EditOne", &EditOne},
+             {"ButtonOne", &ButtonOne},
+             {"ButtonGenten", &ButtonGenten},
+             {"ImageZahyou", &ImageZahyou},
+             {"ButtonByouga", &ButtonByouga},
+             {"EditKousuu", &EditKousuu},
+             {"ButtonClose", &ButtonClose},
+             {"ComboBoxKansuu", &ComboBoxKansuu}}};
+}
+
+// The face shows the move (where the window made it) before the field that lost the focus hears
+// of it, as when the user moves the focus.
+void TFormMain::FocusEntered(TControl& control) {
+    TControl* const left = activeControl_;
+    if (left == &control) return;
+    activeControl_ = &control;
+    if (OnActiveControlChange) OnActiveControlChange();
+    if (left == &EditOne) EditOne.Exit();
+}
+
+void TFormMain::SetFollowing(bool following) {
+    if (following) {
+        ImageZahyou.SetEnabled(true);
+        FocusEntered(ImageZahyou);
+    } else {
+        if (activeControl_ == &ImageZahyou) FocusEntered(ButtonGenten);
+        ImageZahyou.SetEnabled(false);
+    }
+}
+
 void TFormMain::Run(const std::function<void()>& command) {
     RunCommand(face_, command, [this](const std::string& failure) { DescribeZahyou(failure); });
 }
@@ -117,7 +148,7 @@ void TFormMain::ButtonGentenClick() {
     Run([this] {
         face_.PlacePointer(GentenX, GentenY);
         if (!ImageZahyou.Enabled()) gentenBefore_ = {GentenX, GentenY};
-        ImageZahyou.SetEnabled(true);
+        SetFollowing(true);
     });
 }
 
@@ -129,7 +160,7 @@ void TFormMain::ImageZahyouMouseMove(std::int32_t x, std::int32_t y) {
 // Disabled before drawing, so that a failure of the drawing leaves the origin fixed.
 void TFormMain::ImageZahyouMouseDown() {
     Run([this] {
-        ImageZahyou.SetEnabled(false);
+        SetFollowing(false);
         AddKansuu();
     });
 }
@@ -145,7 +176,7 @@ void TFormMain::ImageZahyouKeyDown(TKey key, bool shift) {
             return;
         case TKey::Escape:
             Run([this] {
-                ImageZahyou.SetEnabled(false);
+                SetFollowing(false);
                 MoveGenten(gentenBefore_.first, gentenBefore_.second);
                 AddKansuu();
             });

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/form_controls.h"
@@ -44,6 +46,25 @@ class TFormMain : public ZahyouFrame {
     TUpDown UpDownKousuu{EditKousuu, 0, 9, 1};
     TLabel LabelKousuu{"ｎ＝ 1"};
 
+    // A control that takes the input focus, and its name.
+    struct TTabStop {
+        std::string_view Name;
+        TControl* Control;
+    };
+    // The controls in the order Tab moves the focus through them; the graph area takes it only
+    // while enabled.
+    std::array<TTabStop, 8> TabOrder();
+
+    // The control that holds the input focus, none until the face reports one.
+    const TControl* ActiveControl() const { return activeControl_; }
+    // The user, as the face reports it: the focus has moved to a control of the window (not to an
+    // error box or another program: coming back from those is no move). Leaving the graduation
+    // field for another control applies the graduation.
+    void FocusEntered(TControl& control);
+    // Set by the face: the active control has changed (the window moves the focus itself in the
+    // origin mode).
+    std::function<void()> OnActiveControlChange;
+
     // Event handlers; each runs its command through RunCommand.
     void ButtonCloseClick();
     void FormCreate();
@@ -72,8 +93,12 @@ class TFormMain : public ZahyouFrame {
     void AddKansuu();
     void AddKinji();
     void MoveGenten(std::int32_t x, std::int32_t y);
+    // The origin mode: the graph area enabled takes the focus; disabled, it gives the focus to
+    // the origin button if it had it.
+    void SetFollowing(bool following);
 
     TFormFace& face_;
+    TControl* activeControl_ = nullptr;
     // What the picture shows: its grid and curves.
     TZahyouScene shown_;
     // Where the origin was when the origin mode began.

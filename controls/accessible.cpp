@@ -27,7 +27,7 @@ class SpinAccessible : public QAccessibleWidget,
                        public QAccessibleValueInterface,
                        public QAccessibleTextInterface {
   public:
-    SpinAccessible(QLineEdit* field, const UpDown* upDown)
+    SpinAccessible(QLineEdit* field, UpDown* upDown)
         : QAccessibleWidget(field, QAccessible::SpinBox), upDown_(upDown) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
@@ -102,7 +102,7 @@ class SpinAccessible : public QAccessibleWidget,
   private:
     QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
 
-    const UpDown* upDown_;
+    UpDown* upDown_;
 };
 
 // The interfaces made here belong to Qt's accessibility cache, which deletes them with their
@@ -124,7 +124,7 @@ void InstallAccessibleFactory() {
 
 // Qt's own factory answers for a line edit before any installed one, and a line edit may already
 // have its interface, made when its text was first set: that one is replaced.
-void MakeSpinButton(QLineEdit* field, const UpDown* upDown) {
+void MakeSpinButton(QLineEdit* field, UpDown* upDown) {
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(field)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }

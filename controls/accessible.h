@@ -14,6 +14,6 @@ class UpDown;
 void InstallAccessibleFactory();
 
 // Presents the field as the spin button of its spin control.
-void MakeSpinButton(QLineEdit* field, const UpDown* upDown);
+void MakeSpinButton(QLineEdit* field, UpDown* upDown);
 
 }  // namespace kinji

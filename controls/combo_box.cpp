@@ -2,6 +2,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 
 namespace kinji {
@@ -37,6 +39,34 @@ ComboBox::ComboBox(QWidget* parent, QRect geometry, int itemHeight) : QComboBox(
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::StrongFocus);
     view()->setItemDelegate(new FixedHeightDelegate(view()->itemDelegate(), itemHeight, this));
+    setCompleter(nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+}
+
+// Alt+Down and F4 still open the list, and Ctrl with an arrow goes to the field.
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    int delta = 0;
+    if (held == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_PageUp:
+                delta = -1;
+                break;
+            case Qt::Key_Down:
+            case Qt::Key_PageDown:
+                delta = 1;
+                break;
+            default:
+                break;
+        }
+    }
+    if (delta == 0) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (OnStep) OnStep(delta);
 }
 
 void ComboBox::wheelEvent(QWheelEvent* event) {

@@ -8,7 +8,8 @@
 
 namespace kinji {
 
-UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
+UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, int repeatDelay,
+               int repeatInterval)
     : QWidget(parent),
       associate_(associate),
       up_(new QToolButton(this)),
@@ -23,6 +24,8 @@ UpDown::UpDown(QWidget* parent, QRect geometry, QLineEdit* associate)
     down_->setGeometry(0, half, geometry.width(), geometry.height() - half);
     for (QToolButton* b : {up_, down_}) {
         b->setAutoRepeat(true);
+        b->setAutoRepeatDelay(repeatDelay);
+        b->setAutoRepeatInterval(repeatInterval);
         b->setFocusPolicy(Qt::NoFocus);
     }
     connect(up_, &QToolButton::clicked, this, [this] { Step(1); });

@@ -21,13 +21,15 @@ struct UpDownValue {
 // at once. To a screen reader the field is the spin button (see controls/accessible.h).
 class UpDown : public QWidget {
   public:
-    UpDown(QWidget* parent, QRect geometry, QLineEdit* associate);
+    // A held arrow repeats after repeatDelay, then every repeatInterval milliseconds.
+    UpDown(QWidget* parent, QRect geometry, QLineEdit* associate, int repeatDelay,
+           int repeatInterval);
 
     std::function<void(int delta)> OnStep;
     // Asked whenever a screen reader reads the control.
     std::function<UpDownValue()> OnValue;
 
-    void Step(int delta) const {
+    void Step(int delta) {
         if (OnStep) OnStep(delta);
     }
     UpDownValue Value() const { return OnValue ? OnValue() : UpDownValue(); }

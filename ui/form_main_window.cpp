@@ -1,5 +1,6 @@
 #include "ui/form_main_window.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFont>
 #include <QGuiApplication>
@@ -35,8 +36,9 @@ QPushButton* NewButton(QWidget* parent, QRect geometry, const TButton& button) {
     return widget;
 }
 
-Edit* NewEdit(QWidget* parent, QRect geometry, const TEdit& edit) {
-    auto* widget = new Edit(parent, geometry, ToQString(edit.Text()));
+QLineEdit* NewEdit(QWidget* parent, QRect geometry, const TEdit& edit) {
+    auto* widget = new QLineEdit(ToQString(edit.Text()), parent);
+    widget->setGeometry(geometry);
     SetAccessibleName(widget, edit);
     return widget;
 }
@@ -135,20 +137,18 @@ void FormMainWindow::BuildLayout() {
     labelPalette.setColor(QPalette::Window, labelPalette.color(QPalette::Button));
     LabelKousuu->setPalette(labelPalette);
     EditKousuu = NewEdit(PanelByouga, QRect(395, 7, 26, 24), Form.EditKousuu);
-    UpDownKousuu = new UpDown(PanelByouga, QRect(421, 7, 15, 24), EditKousuu);
+    UpDownKousuu = new UpDown(PanelByouga, QRect(421, 7, 15, 24), EditKousuu,
+                              TUpDown::RepeatDelay, TUpDown::RepeatInterval);
     ButtonByouga = NewButton(PanelByouga, QRect(499, 7, 40, 25), Form.ButtonByouga);
 
     PanelClose = new Panel(PanelMain, QRect(906, 1, 113, 39));
     SetAlign(PanelClose, TAlign::alRight);
     ButtonClose = NewButton(PanelClose, QRect(22, 8, 75, 25), Form.ButtonClose);
 
-    setTabOrder(EditOne, ButtonOne);
-    setTabOrder(ButtonOne, ButtonGenten);
-    setTabOrder(ButtonGenten, ImageZahyou);
-    setTabOrder(ImageZahyou, ButtonByouga);
-    setTabOrder(ButtonByouga, EditKousuu);
-    setTabOrder(EditKousuu, ButtonClose);
-    setTabOrder(ButtonClose, ComboBoxKansuu);
+    const auto tabOrder = Form.TabOrder();
+    for (std::size_t k = 1; k < tabOrder.size(); ++k) {
+        setTabOrder(WidgetOf(tabOrder[k - 1].Control), WidgetOf(tabOrder[k].Control));
+    }
 
     // Laid out now: the start-up command already needs the graph area at its layout size.
     AlignControls(this, rect());
@@ -162,9 +162,14 @@ void FormMainWindow::WireEvents() {
             [this](const QString& text) { Form.ComboBoxKansuu.Typed(text.toStdString()); });
     connect(ButtonByouga, &QPushButton::clicked, this, [this] { Form.ButtonByouga.Click(); });
     connect(ButtonOne, &QPushButton::clicked, this, [this] { Form.ButtonOne.Click(); });
+    ComboBoxKansuu->OnStep = [this](int delta) { Form.ComboBoxKansuu.Stepped(delta); };
     connect(EditOne, &QLineEdit::textChanged, this,
             [this](const QString& text) { Form.EditOne.Typed(text.toStdString()); });
-    EditOne->OnExit = [this] { Form.EditOne.Exit(); };
+    // The window hears where the focus goes within it; a box or another program taking it is no
+    // move (the focus comes back to where it was).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (TControl* control = ControlHolding(now)) Form.FocusEntered(*control);
+    });
     connect(EditKousuu, &QLineEdit::textChanged, this,
             [this](const QString& text) { Form.EditKousuu.Typed(text.toStdString()); });
     UpDownKousuu->OnStep = [this](int delta) { Form.UpDownKousuu.Step(delta); };
@@ -190,6 +195,9 @@ void FormMainWindow::WireEvents() {
         ButtonByouga->setAccessibleDescription(caption);
     };
     Form.ImageZahyou.OnDisplayChange = [this] { ShowImageZahyou(); };
+    Form.OnActiveControlChange = [this] {
+        if (QWidget* widget = WidgetOf(Form.ActiveControl())) widget->setFocus(Qt::OtherFocusReason);
+    };
 }
 
 void FormMainWindow::UnwireEvents() {
@@ -198,7 +206,9 @@ void FormMainWindow::UnwireEvents() {
              EditKousuu, ButtonGenten, ButtonClose}) {
         disconnect(widget, nullptr, this, nullptr);
     }
-    EditOne->OnExit = nullptr;
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    Form.OnActiveControlChange = nullptr;
+    ComboBoxKansuu->OnStep = nullptr;
     UpDownKousuu->OnStep = nullptr;
     UpDownKousuu->OnValue = nullptr;
     ImageZahyou->removeEventFilter(this);
@@ -223,14 +233,33 @@ void FormMainWindow::ShowComboBoxKansuu() {
     }
 }
 
-// The origin mode takes the keyboard to the graph area, and gives it back to the origin button
-// when it ends, before the area is disabled: Qt would pass it on to the next control.
+// Where the focus goes in the origin mode is the window's to say (Form.OnActiveControlChange).
 void FormMainWindow::ShowImageZahyou() {
-    const bool enabled = Form.ImageZahyou.Enabled();
-    if (!enabled && ImageZahyou->hasFocus()) ButtonGenten->setFocus(Qt::OtherFocusReason);
-    ImageZahyou->setEnabled(enabled);
-    if (enabled) ImageZahyou->setFocus(Qt::OtherFocusReason);
+    ImageZahyou->setEnabled(Form.ImageZahyou.Enabled());
     ImageZahyou->setAccessibleDescription(ToQString(Form.ImageZahyou.Description()));
+}
+
+QWidget* FormMainWindow::WidgetOf(const TControl* control) const {
+    const std::pair<const TControl*, QWidget*> widgets[] = {
+        {&Form.EditOne, EditOne},           {&Form.ButtonOne, ButtonOne},
+        {&Form.ButtonGenten, ButtonGenten}, {&Form.ImageZahyou, ImageZahyou},
+        {&Form.ButtonByouga, ButtonByouga}, {&Form.EditKousuu, EditKousuu},
+        {&Form.ButtonClose, ButtonClose},   {&Form.ComboBoxKansuu, ComboBoxKansuu},
+    };
+    for (const auto& [c, widget] : widgets) {
+        if (c == control) return widget;
+    }
+    return nullptr;
+}
+
+// The selector's field is a widget of its own inside it.
+TControl* FormMainWindow::ControlHolding(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    for (const TFormMain::TTabStop& stop : Form.TabOrder()) {
+        const QWidget* holder = WidgetOf(stop.Control);
+        if (holder == widget || holder->isAncestorOf(widget)) return stop.Control;
+    }
+    return nullptr;
 }
 
 void FormMainWindow::ShowPanelG() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
@@ -8,7 +9,6 @@
 
 #include "app/form_main.h"
 #include "controls/combo_box.h"
-#include "controls/edit.h"
 #include "controls/panel.h"
 #include "controls/up_down.h"
 #include "controls/zahyou_image.h"
@@ -29,7 +29,7 @@ class FormMainWindow : public QWidget, public TFormFace {
     Panel* PanelMain;
     ZahyouImage* ImageZahyou;
     Panel* PanelOne;
-    Edit* EditOne;
+    QLineEdit* EditOne;
     Panel* PanelGenten;
     QPushButton* ButtonGenten;
     Panel* PanelByouga;
@@ -41,7 +41,7 @@ class FormMainWindow : public QWidget, public TFormFace {
     ComboBox* ComboBoxKansuu;
     QPushButton* ButtonOne;
     Panel* PanelG;
-    Edit* EditKousuu;
+    QLineEdit* EditKousuu;
     UpDown* UpDownKousuu;
     QLabel* LabelKousuu;
 
@@ -65,6 +65,9 @@ class FormMainWindow : public QWidget, public TFormFace {
     void CentreFrame();
     void WireEvents();
     void UnwireEvents();
+    // The widget of a control that takes the focus, and the control whose widget holds a widget.
+    QWidget* WidgetOf(const TControl* control) const;
+    TControl* ControlHolding(const QWidget* widget);
     void ShowComboBoxKansuu();
     void ShowImageZahyou();
     void ShowPanelG();
