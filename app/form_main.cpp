@@ -34,7 +34,7 @@ void TFormMain::WireEvents() {
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
 }
 
-std::array<TFormMain::TTabStop, 8> TFormMain::TabOrder() {
+std::array<TFormMain::TTabStop, 8> TFormMain::TabOrder() const {
     return {{{"EditOne", &EditOne},
              {"ButtonOne", &ButtonOne},
              {"ButtonGenten", &ButtonGenten},
@@ -47,8 +47,8 @@ std::array<TFormMain::TTabStop, 8> TFormMain::TabOrder() {
 
 // The face shows the move (where the window made it) before the field that lost the focus hears
 // of it, as when the user moves the focus.
-void TFormMain::FocusEntered(TControl& control) {
-    TControl* const left = activeControl_;
+void TFormMain::FocusEntered(const TControl& control) {
+    const TControl* const left = activeControl_;
     if (left == &control) return;
     activeControl_ = &control;
     if (OnActiveControlChange) OnActiveControlChange();

@@ -49,18 +49,18 @@ class TFormMain : public ZahyouFrame {
     // A control that takes the input focus, and its name.
     struct TTabStop {
         std::string_view Name;
-        TControl* Control;
+        const TControl* Control;
     };
     // The controls in the order Tab moves the focus through them; the graph area takes it only
     // while enabled.
-    std::array<TTabStop, 8> TabOrder();
+    std::array<TTabStop, 8> TabOrder() const;
 
     // The control that holds the input focus, none until the face reports one.
     const TControl* ActiveControl() const { return activeControl_; }
     // The user, as the face reports it: the focus has moved to a control of the window (not to an
     // error box or another program: coming back from those is no move). Leaving the graduation
     // field for another control applies the graduation.
-    void FocusEntered(TControl& control);
+    void FocusEntered(const TControl& control);
     // Set by the face: the active control has changed (the window moves the focus itself in the
     // origin mode).
     std::function<void()> OnActiveControlChange;
@@ -98,7 +98,7 @@ class TFormMain : public ZahyouFrame {
     void SetFollowing(bool following);
 
     TFormFace& face_;
-    TControl* activeControl_ = nullptr;
+    const TControl* activeControl_ = nullptr;
     // What the picture shows: its grid and curves.
     TZahyouScene shown_;
     // Where the origin was when the origin mode began.

@@ -168,7 +168,7 @@ void FormMainWindow::WireEvents() {
     // The window hears where the focus goes within it; a box or another program taking it is no
     // move (the focus comes back to where it was).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (TControl* control = ControlHolding(now)) Form.FocusEntered(*control);
+        if (const TControl* control = ControlHolding(now)) Form.FocusEntered(*control);
     });
     connect(EditKousuu, &QLineEdit::textChanged, this,
             [this](const QString& text) { Form.EditKousuu.Typed(text.toStdString()); });
@@ -253,7 +253,7 @@ QWidget* FormMainWindow::WidgetOf(const TControl* control) const {
 }
 
 // The selector's field is a widget of its own inside it.
-TControl* FormMainWindow::ControlHolding(const QWidget* widget) {
+const TControl* FormMainWindow::ControlHolding(const QWidget* widget) const {
     if (widget == nullptr) return nullptr;
     for (const TFormMain::TTabStop& stop : Form.TabOrder()) {
         const QWidget* holder = WidgetOf(stop.Control);

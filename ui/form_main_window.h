@@ -67,7 +67,7 @@ class FormMainWindow : public QWidget, public TFormFace {
     void UnwireEvents();
     // The widget of a control that takes the focus, and the control whose widget holds a widget.
     QWidget* WidgetOf(const TControl* control) const;
-    TControl* ControlHolding(const QWidget* widget);
+    const TControl* ControlHolding(const QWidget* widget) const;
     void ShowComboBoxKansuu();
     void ShowImageZahyou();
     void ShowPanelG();

@@ -82,11 +82,16 @@ void KinjiType(const char* field, const char* text) {
     }
 }
 
-void KinjiLeave(const char* field) {
-    if (const kinji::TEdit* edit = kinji::EditNamed(field)) edit->Exit();
+void KinjiPick(int index) { Form().ComboBoxKansuu.Picked(index); }
+void KinjiStepList(int delta) { Form().ComboBoxKansuu.Stepped(delta); }
+
+// The focus has moved to the control of that name (one of the window's tab stops).
+void KinjiFocus(const char* name) {
+    for (const kinji::TFormMain::TTabStop& stop : Form().TabOrder()) {
+        if (stop.Name == name) Form().FocusEntered(*stop.Control);
+    }
 }
 
-void KinjiPick(int index) { Form().ComboBoxKansuu.Picked(index); }
 void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
 void KinjiPointerMove(std::int32_t x, std::int32_t y) { Form().ImageZahyou.MouseMove(x, y); }
 void KinjiPointerDown() { Form().ImageZahyou.MouseDown(); }

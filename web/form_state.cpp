@@ -29,6 +29,20 @@ std::string Field(const char* name, const std::string& value) {
     return JsonString(name) + ":" + value;
 }
 
+// The name of the control that holds the focus, empty for none.
+std::string ActiveControlName(const TFormMain& form) {
+    for (const TFormMain::TTabStop& stop : form.TabOrder()) {
+        if (stop.Control == form.ActiveControl()) return std::string(stop.Name);
+    }
+    return {};
+}
+
+std::vector<std::string> TabOrderNames(const TFormMain& form) {
+    std::vector<std::string> names;
+    for (const TFormMain::TTabStop& stop : form.TabOrder()) names.emplace_back(stop.Name);
+    return names;
+}
+
 }  // namespace
 
 std::string JsonString(const std::string& text) {
@@ -71,6 +85,10 @@ std::string FormStateJson(const TFormMain& form, WebFace& face) {
         Field("editOne", text(form.EditOne.Text())),
         Field("editKousuu", text(form.EditKousuu.Text())),
         Field("following", boolean(form.ImageZahyou.Enabled())),
+        Field("focus", text(ActiveControlName(form))),
+        Field("tabOrder", JsonStrings(TabOrderNames(form))),
+        Field("repeat", Joined('[', {number(TUpDown::RepeatDelay), number(TUpDown::RepeatInterval)},
+                               ']')),
         Field("description", text(form.ImageZahyou.Description())),
         Field("names", JsonObject({
                            Field("EditOne", text(form.EditOne.AccessibleName)),

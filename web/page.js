@@ -19,8 +19,9 @@ const byId = (id) => document.getElementById(id);
     pixelHeight: module.cwrap("KinjiPixelHeight", "number", []),
     click: module.cwrap("KinjiClick", null, ["string"]),
     type: module.cwrap("KinjiType", null, ["string", "string"]),
-    leave: module.cwrap("KinjiLeave", null, ["string"]),
+    focus: module.cwrap("KinjiFocus", null, ["string"]),
     pick: module.cwrap("KinjiPick", null, ["number"]),
+    stepList: module.cwrap("KinjiStepList", null, ["number"]),
     step: module.cwrap("KinjiStep", null, ["number"]),
     pointerMove: module.cwrap("KinjiPointerMove", null, ["number", "number"]),
     pointerDown: module.cwrap("KinjiPointerDown", null, []),
@@ -34,6 +35,9 @@ const byId = (id) => document.getElementById(id);
   let scale = 1;
   let shownPicture = -1;
   let following = false;
+  // The control that holds the focus as the window last said; "" for none.
+  let shownFocus = "";
+  let state = null;
 
   // The whole window, scaled down where the viewport is smaller; the graph at the screen's
   // resolution.
@@ -70,9 +74,12 @@ const byId = (id) => document.getElementById(id);
     if (element.value !== text) element.value = text;
   }
 
-  // What the controls hold, and the failures to show.
+  // What the controls hold, where the focus is, and the failures to show.
   function Show() {
-    const state = JSON.parse(call.state());
+    const first = state === null;
+    state = JSON.parse(call.state());
+    // The controls that take the focus, in the window's tab order, after (and so over) the panels.
+    if (first) for (const name of state.tabOrder) windowElement.append(byId(name));
     if (state.closed) {
       document.body.replaceChildren();
       return;
@@ -95,19 +102,20 @@ const byId = (id) => document.getElementById(id);
     byId("EditKousuu").setAttribute("aria-valuenow", state.editKousuu);
     for (const [id, name] of Object.entries(state.names)) byId(id).setAttribute("aria-label", name);
     SetText("ZahyouDescription", state.description);
-    // While the origin follows the pointer the graph area takes the keyboard, as on the desktop.
-    if (state.following !== following) {
-      canvas.tabIndex = state.following ? 0 : -1;
-      if (state.following) {
-        canvas.focus();
-      } else if (document.activeElement === canvas) {
-        byId("ButtonGenten").focus();
-      }
-    }
+    // While the origin follows the pointer the graph area is a tab stop, as on the desktop.
     following = state.following;
+    canvas.tabIndex = following ? 0 : -1;
     canvas.classList.toggle("following", following);
+    if (state.focus !== shownFocus) {
+      shownFocus = state.focus;
+      if (!byId("FailureBox").open) FocusShown();
+    }
     ShowPicture(state);
     for (const text of state.failures) ShowFailure(text);
+  }
+
+  function FocusShown() {
+    if (shownFocus !== "" && document.activeElement !== byId(shownFocus)) byId(shownFocus).focus();
   }
 
   // One modal box a failure, the next once it is closed.
@@ -117,9 +125,13 @@ const byId = (id) => document.getElementById(id);
     const box = byId("FailureBox");
     if (!box.open) NextFailure();
   }
+  // Once the last box is closed the focus is back where the window has it.
   function NextFailure() {
     const box = byId("FailureBox");
-    if (failures.length === 0) return;
+    if (failures.length === 0) {
+      FocusShown();
+      return;
+    }
     byId("FailureText").textContent = failures.shift();
     box.showModal();
     byId("FailureOk").focus();
@@ -138,22 +150,87 @@ const byId = (id) => document.getElementById(id);
   for (const id of ["EditOne", "EditKousuu"]) {
     byId(id).addEventListener("input", (event) => call.type(id, event.target.value));
   }
-  byId("EditOne").addEventListener("blur", () => Act(() => call.leave("EditOne")));
   byId("EditKousuu").addEventListener("keydown", (event) => {
     const delta = { ArrowUp: 1, ArrowDown: -1 }[event.key];
     if (delta === undefined) return;
     event.preventDefault();
     Act(() => call.step(delta));
   });
-  byId("UpDownUp").addEventListener("click", () => Act(() => call.step(1)));
-  byId("UpDownDown").addEventListener("click", () => Act(() => call.step(-1)));
+  HoldToRepeat(byId("UpDownUp"), 1);
+  HoldToRepeat(byId("UpDownDown"), -1);
 
-  // A pick from the list is an entry of it put in whole; anything else is typing.
+  // An arrow steps once when clicked; held down, it steps again after the window's repeat delay,
+  // then at its interval, until it is let go or the pointer leaves it.
+  function HoldToRepeat(arrow, delta) {
+    let timer = 0;
+    const stop = () => {
+      clearTimeout(timer);
+      timer = 0;
+    };
+    const repeat = () => {
+      Act(() => call.step(delta));
+      timer = setTimeout(repeat, state.repeat[1]);
+    };
+    arrow.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0) return;
+      stop();
+      timer = setTimeout(repeat, state.repeat[0]);
+    });
+    for (const type of ["pointerup", "pointerleave", "pointercancel"]) {
+      arrow.addEventListener(type, stop);
+    }
+    arrow.addEventListener("click", () => Act(() => call.step(delta)));
+  }
+
+  // A pick from the list is an entry of it put in whole by the browser's list; anything else,
+  // typed, pasted or undone, is typing, even when it reads as an entry.
   combo.addEventListener("input", (event) => {
     const index = [...byId("KansuuList").children].findIndex((o) => o.value === combo.value);
-    const picked = index >= 0 && event.inputType !== "insertText" &&
-      event.inputType !== "deleteContentBackward";
-    Act(() => (picked ? call.pick(index) : call.type("ComboBoxKansuu", combo.value)));
+    const fromList = event.inputType === undefined || event.inputType === "insertReplacementText";
+    Act(() => (index >= 0 && fromList ? call.pick(index) : call.type("ComboBoxKansuu", combo.value)));
+  });
+  combo.addEventListener("keydown", (event) => {
+    const delta = { ArrowUp: -1, PageUp: -1, ArrowDown: 1, PageDown: 1 }[event.key];
+    if (delta === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+      return;
+    }
+    event.preventDefault();
+    Act(() => call.stepList(delta));
+  });
+
+  // The focus moves as on the desktop: a control that takes the focus takes it when pressed (also
+  // a button, which some browsers leave unfocused), and a press anywhere else in the window, on a
+  // panel, a label, a spin arrow or the fixed graph area, leaves it where it was. The graph area
+  // takes it only while the origin follows the pointer.
+  function TakesFocus(element) {
+    return state.tabOrder.includes(element.id) && element.tabIndex >= 0 && !element.disabled;
+  }
+  windowElement.addEventListener("pointerdown", (event) => {
+    if (TakesFocus(event.target) && !(event.target instanceof HTMLInputElement)) {
+      event.target.focus();
+    }
+  }, { capture: true });
+  windowElement.addEventListener("mousedown", (event) => {
+    if (!(TakesFocus(event.target) && event.target instanceof HTMLInputElement)) {
+      event.preventDefault();
+    }
+  }, { capture: true });
+  // The window hears of each move of the focus to another of its controls; the focus going to
+  // the failure box or to another tab, and coming back, is no move.
+  windowElement.addEventListener("focusin", (event) => {
+    const name = event.target.id;
+    if (name !== shownFocus && state.tabOrder.includes(name)) Act(() => call.focus(name));
+  });
+  // An arrow key on a button moves the focus to the control before or after it, as on the desktop.
+  windowElement.addEventListener("keydown", (event) => {
+    const forward = { ArrowLeft: false, ArrowUp: false, ArrowRight: true, ArrowDown: true }[event.key];
+    if (forward === undefined || !(event.target instanceof HTMLButtonElement)) return;
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const stops = state.tabOrder.map(byId).filter(TakesFocus);
+    const here = stops.indexOf(event.target);
+    if (here < 0) return;
+    event.preventDefault();
+    stops[(here + (forward ? 1 : stops.length - 1)) % stops.length].focus();
   });
 
   // The graph area's pixel under a pointer, in the window's own pixels.

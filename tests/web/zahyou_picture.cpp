@@ -5,7 +5,7 @@
 //                                             row, to OUT (drawn at device pixel ratio R, 1 unless
 //                                             given)
 //
-// Actions: click:NAME, type:NAME:TEXT, leave:NAME, pick:INDEX, step:DELTA, move:X:Y, down,
+// Actions: click:NAME, type:NAME:TEXT, focus:NAME, pick:INDEX, step:DELTA, move:X:Y, down,
 // key:KEY:SHIFT (KEY 0 to 6 for Left, Up, Right, Down, Return, Space, Escape; SHIFT 0 or 1).
 
 #include <cstdint>
@@ -21,7 +21,7 @@ std::int32_t KinjiPixelWidth();
 std::int32_t KinjiPixelHeight();
 void KinjiClick(const char* button);
 void KinjiType(const char* field, const char* text);
-void KinjiLeave(const char* field);
+void KinjiFocus(const char* name);
 void KinjiPick(int index);
 void KinjiStep(int delta);
 void KinjiPointerMove(std::int32_t x, std::int32_t y);
@@ -43,8 +43,8 @@ bool Run(const std::string& action) {
         KinjiClick(rest.c_str());
     } else if (kind == "type") {
         KinjiType(first.c_str(), last.c_str());
-    } else if (kind == "leave") {
-        KinjiLeave(rest.c_str());
+    } else if (kind == "focus") {
+        KinjiFocus(rest.c_str());
     } else if (kind == "pick") {
         KinjiPick(std::atoi(rest.c_str()));
     } else if (kind == "step") {
