@@ -137,8 +137,8 @@ void FormMainWindow::BuildLayout() {
     labelPalette.setColor(QPalette::Window, labelPalette.color(QPalette::Button));
     LabelKousuu->setPalette(labelPalette);
     EditKousuu = NewEdit(PanelByouga, QRect(395, 7, 26, 24), Form.EditKousuu);
-    UpDownKousuu = new UpDown(PanelByouga, QRect(421, 7, 15, 24), EditKousuu,
-                              TUpDown::RepeatDelay, TUpDown::RepeatInterval);
+    UpDownKousuu = new UpDown(PanelByouga, QRect(421, 7, 15, 24), EditKousuu, TUpDown::RepeatDelay,
+                              TUpDown::RepeatInterval);
     ButtonByouga = NewButton(PanelByouga, QRect(499, 7, 40, 25), Form.ButtonByouga);
 
     PanelClose = new Panel(PanelMain, QRect(906, 1, 113, 39));
@@ -196,7 +196,8 @@ void FormMainWindow::WireEvents() {
     };
     Form.ImageZahyou.OnDisplayChange = [this] { ShowImageZahyou(); };
     Form.OnActiveControlChange = [this] {
-        if (QWidget* widget = WidgetOf(Form.ActiveControl())) widget->setFocus(Qt::OtherFocusReason);
+        if (QWidget* widget = WidgetOf(Form.ActiveControl()))
+            widget->setFocus(Qt::OtherFocusReason);
     };
 }
 

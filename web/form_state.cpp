@@ -87,8 +87,8 @@ std::string FormStateJson(const TFormMain& form, WebFace& face) {
         Field("following", boolean(form.ImageZahyou.Enabled())),
         Field("focus", text(ActiveControlName(form))),
         Field("tabOrder", JsonStrings(TabOrderNames(form))),
-        Field("repeat", Joined('[', {number(TUpDown::RepeatDelay), number(TUpDown::RepeatInterval)},
-                               ']')),
+        Field("repeat",
+              Joined('[', {number(TUpDown::RepeatDelay), number(TUpDown::RepeatInterval)}, ']')),
         Field("description", text(form.ImageZahyou.Description())),
         Field("names", JsonObject({
                            Field("EditOne", text(form.EditOne.AccessibleName)),
