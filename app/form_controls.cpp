@@ -51,7 +51,10 @@ void TComboBox::Picked(int index) {
 
 void TComboBox::Stepped(int delta) {
     const int index = itemIndex_ < 0 ? 0 : itemIndex_ + delta;
-    if (index != itemIndex_ && index >= 0 && index < static_cast<int>(items_.size())) Picked(index);
+    if (index == itemIndex_ || index < 0 || index >= static_cast<int>(items_.size())) return;
+    // The face shows the entry before the change runs, as it shows a pick.
+    SetItemIndex(index);
+    Changed();
 }
 
 void TComboBox::Typed(std::string text) {

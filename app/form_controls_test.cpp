@@ -125,6 +125,7 @@ TEST_F(ComboBoxTest, ArrowKeysStepThroughTheEntries) {
     EXPECT_EQ(combo.ItemIndex(), 0);
     EXPECT_EQ(combo.Text(), "a");
     EXPECT_EQ(changes, 6);
+    EXPECT_EQ(shown, 5);  // the face shows each step, which it did not make itself
 }
 
 TEST_F(ComboBoxTest, TheProgramsChangesRaiseNoChangeButAreShown) {

@@ -73,6 +73,23 @@ TEST_F(AccessibleWindowTest, TheDegreeFieldIsASpinButton) {
     EXPECT_EQ(spin->textInterface()->text(0, 2), QStringLiteral("50"));
 }
 
+// A screen reader reads the value as the user types; reading it keeps nothing, so a later text
+// that is no position gives the position last set, as it does without a screen reader.
+TEST_F(AccessibleWindowTest, ReadingTheSpinButtonChangesNothing) {
+    QAccessibleValueInterface* value = Accessible(form->EditKousuu)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    form->EditKousuu->setFocus();
+    form->EditKousuu->selectAll();
+    QTest::keyClicks(form->EditKousuu, QStringLiteral("25"));
+    EXPECT_EQ(value->currentValue().toInt(), 25);
+    form->EditKousuu->selectAll();
+    QTest::keyClicks(form->EditKousuu, QStringLiteral("51"));
+    EXPECT_EQ(value->currentValue().toInt(), 2);
+    Click(form->ButtonByouga);
+    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 2"));
+    EXPECT_TRUE(failures.isEmpty());
+}
+
 // The degree label is red on the panel's face colour, and bold: the panel's colour role would
 // make it write in the button text colour.
 TEST_F(AccessibleWindowTest, TheDegreeLabelIsRed) {

@@ -1,8 +1,10 @@
 // Input that a user gives without meaning a command: a wheel notch passing over the function
-// list, Enter on a focused button or in a field.
+// list, Enter on a focused button or in a field, an entry's text typed or pasted into the list.
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
@@ -76,6 +78,24 @@ TEST_F(CarelessInputTest, EnterInAFieldRunsNoCommand) {
     EXPECT_TRUE(form->EditKousuu->hasFocus());
     EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 1"));
     EXPECT_TRUE(failures.isEmpty());
+}
+
+// Text in the function list is typing, even when it reads as an entry: it selects none, and
+// neither Return nor leaving the list picks the entry (QComboBox would, and complete it too).
+TEST_F(CarelessInputTest, AnEntrysTextTypedOrPastedIntoTheListPicksNothing) {
+    QLineEdit* field = form->ComboBoxKansuu->lineEdit();
+    Focus(field);
+    field->selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"cos ｘ"));
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    Focus(form->ButtonByouga);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("s"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(failures, QStringList(2, QStringLiteral(u"範囲チェックエラー.")));
+    EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), -1);
+    EXPECT_EQ(KansuuNo, 1);
 }
 
 }  // namespace

@@ -48,6 +48,18 @@ TEST_F(WiringTest, TypingIntoTheSelectorRunsTheCommandWithNoEntrySelected) {
     EXPECT_EQ(Picture(), before);
 }
 
+// The list's arrow keys pick the next or previous function, through the window's own rule.
+TEST_F(WiringTest, ArrowKeysInTheListStepThroughTheFunctions) {
+    form->ComboBoxKansuu->setFocus();
+    QTest::keyClick(form->ComboBoxKansuu, Qt::Key_Down);
+    QTest::keyClick(form->ComboBoxKansuu, Qt::Key_PageDown);
+    EXPECT_EQ(KansuuNo, 3);
+    QTest::keyClick(form->ComboBoxKansuu, Qt::Key_Up);
+    EXPECT_EQ(KansuuNo, 2);
+    EXPECT_EQ(form->ComboBoxKansuu->currentText(), QStringLiteral(u"√(1－ｘ)"));
+    EXPECT_TRUE(failures.isEmpty());
+}
+
 TEST_F(WiringTest, ButtonsRunTheirCommands) {
     Click(form->ButtonByouga);
     EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 2"));
@@ -123,6 +135,22 @@ TEST_F(WiringTest, TheAreaFollowsThePointerUntilAPress) {
     QTest::mouseRelease(Area(), Qt::RightButton, {}, QPoint(400, 100));
     EXPECT_EQ(form->Form.GentenX, 200);
     EXPECT_EQ(Picture(), picture);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+// Commands while the origin follows leave the focus where the user put it: in the graduation
+// field, whose text a pointer move does not apply.
+TEST_F(WiringTest, AFieldFocusedWhileFollowingKeepsTheFocus) {
+    Click(form->ButtonGenten);
+    ASSERT_TRUE(Area()->hasFocus());
+    Click(form->EditOne);
+    form->EditOne->selectAll();
+    QTest::keyClicks(form->EditOne, QStringLiteral("50"));
+    QTest::mouseMove(Area(), QPoint(200, 150));
+    QTest::mouseMove(Area(), QPoint(250, 150));
+    EXPECT_TRUE(form->EditOne->hasFocus());
+    EXPECT_EQ(Count(Picture(), kBlue), 0);
+    EXPECT_EQ(form->Form.Memori, 50);
     EXPECT_TRUE(failures.isEmpty());
 }
 
