@@ -19,6 +19,10 @@ class FocusTest : public FormTest {
     int focusShown = 0;
 };
 
+TEST_F(FocusTest, TheWindowOpensWithTheFocusInTheFunctionList) {
+    EXPECT_EQ(form.ActiveControl(), &form.ComboBoxKansuu);
+}
+
 TEST_F(FocusTest, LeavingTheGraduationFieldForAnotherControlAppliesIt) {
     form.FocusEntered(form.EditOne);
     SetGraduation("50");

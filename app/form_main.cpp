@@ -116,6 +116,8 @@ void TFormMain::FormCreate() {
         AddKansuu();
         AddKinji();
     });
+    // The window opens with the focus in the function list, where a pupil begins.
+    FocusEntered(ComboBoxKansuu);
 }
 
 void TFormMain::ComboBoxKansuuChange() {
