@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build others web test run bench asan fuzz soak package format format-check clean
+.PHONY: deps build others web test run bench asan fuzz soak faces-soak package format format-check clean
 
 deps:
 	bash scripts/install-deps
@@ -93,6 +93,16 @@ soak: build
 	KINJI_SESSION_SEED=$${KINJI_SESSION_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')} \
 	KINJI_SESSION_ACTIONS=$(SOAK_ACTIONS) QT_QPA_PLATFORM=offscreen \
 	  ./$(BUILD)/ui/ui_test --gtest_filter='RandomSession.*'
+
+# The desktop window and the browser page, compared after every action of many random sequences of
+# user actions, from a new random seed each time unless KINJI_FACES_SEED names one; the test prints
+# the seed.
+FACES_SEQUENCES ?= 20
+FACES_LENGTH ?= 40
+faces-soak: build web
+	/usr/bin/python3 tests/faces/faces_test.py $(BUILD)/tests/faces/faces_desktop $(WEB)/kinji.html \
+	  --random-only --random $(FACES_SEQUENCES) --length $(FACES_LENGTH) \
+	  --seed $${KINJI_FACES_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -69,9 +69,13 @@ const byId = (id) => document.getElementById(id);
     if (element.textContent !== text) element.textContent = text;
   }
 
+  // A text the program puts in a field cannot be undone, as on the desktop (Chromium's undo would
+  // bring back what the field held before).
   function SetValue(id, text) {
     const element = byId(id);
-    if (element.value !== text) element.value = text;
+    if (element.value === text) return;
+    element.value = text;
+    element.dataset.setByProgram = "true";
   }
 
   // What the controls hold, where the focus is, and the failures to show.
@@ -89,11 +93,8 @@ const byId = (id) => document.getElementById(id);
     for (const id of ["ButtonOne", "ButtonGenten", "ButtonByouga", "ButtonClose"]) {
       SetText(id, state[id]);
     }
-    const list = byId("KansuuList");
-    if (list.children.length !== state.comboItems.length) {
-      list.replaceChildren(...state.comboItems.map((item) => new Option(item)));
-    }
-    if (document.activeElement !== combo) SetValue("ComboBoxKansuu", state.comboText);
+    ShowKansuuList();
+    SetValue("ComboBoxKansuu", state.comboText);
     SetText("PanelG", state.panelG);
     byId("PanelG").style.fontSize = state.panelGSize > 0 ? `${state.panelGSize}pt` : "";
     SetText("LabelKousuu", state.label);
@@ -125,10 +126,12 @@ const byId = (id) => document.getElementById(id);
     const box = byId("FailureBox");
     if (!box.open) NextFailure();
   }
-  // Once the last box is closed the focus is back where the window has it.
+  // Once the last box is closed the focus is back where the window has it. Chromium gives a field
+  // its focus back without its caret; a focus of the page's own brings the caret back too.
   function NextFailure() {
     const box = byId("FailureBox");
     if (failures.length === 0) {
+      if (document.activeElement instanceof HTMLInputElement) document.activeElement.blur();
       FocusShown();
       return;
     }
@@ -137,6 +140,10 @@ const byId = (id) => document.getElementById(id);
     byId("FailureOk").focus();
   }
   byId("FailureBox").addEventListener("close", NextFailure);
+  // A click in the box beside its button, or beside the box, leaves the focus on the button.
+  byId("FailureBox").addEventListener("mousedown", (event) => {
+    if (event.target !== byId("FailureOk")) event.preventDefault();
+  });
 
   // Every action goes to the window, then the page shows the result.
   function Act(action) {
@@ -150,7 +157,21 @@ const byId = (id) => document.getElementById(id);
   for (const id of ["EditOne", "EditKousuu"]) {
     byId(id).addEventListener("input", (event) => call.type(id, event.target.value));
   }
+  for (const field of [byId("EditOne"), byId("EditKousuu"), combo]) {
+    field.addEventListener("beforeinput", (event) => {
+      if (event.inputType.startsWith("history") && field.dataset.setByProgram) {
+        event.preventDefault();
+      }
+    });
+    field.addEventListener("input", () => delete field.dataset.setByProgram);
+  }
+  // A field of one line has no line to go to: the keys that would move its caret there do
+  // nothing, as on the desktop.
+  byId("EditOne").addEventListener("keydown", (event) => {
+    if (["ArrowUp", "ArrowDown", "PageUp", "PageDown"].includes(event.key)) event.preventDefault();
+  });
   byId("EditKousuu").addEventListener("keydown", (event) => {
+    if (event.key === "PageUp" || event.key === "PageDown") event.preventDefault();
     const delta = { ArrowUp: 1, ArrowDown: -1 }[event.key];
     if (delta === undefined) return;
     event.preventDefault();
@@ -182,20 +203,62 @@ const byId = (id) => document.getElementById(id);
     arrow.addEventListener("click", () => Act(() => call.step(delta)));
   }
 
-  // A pick from the list is an entry of it put in whole by the browser's list; anything else,
-  // typed, pasted or undone, is typing, even when it reads as an entry.
-  combo.addEventListener("input", (event) => {
-    const index = [...byId("KansuuList").children].findIndex((o) => o.value === combo.value);
-    const fromList = event.inputType === undefined || event.inputType === "insertReplacementText";
-    Act(() => (index >= 0 && fromList ? call.pick(index) : call.type("ComboBoxKansuu", combo.value)));
-  });
+  // What is typed, pasted or undone in the function list is typing, even when it reads as an
+  // entry; only the drop-down list picks.
+  combo.addEventListener("input", () => Act(() => call.type("ComboBoxKansuu", combo.value)));
+
+  // The function list's drop-down: opened by its arrow, Alt+Down or F4; while open, the arrow
+  // keys move through it, Return or a click picks, Escape or a click elsewhere closes it. Closed,
+  // the arrow and page keys step to the next or previous function at once, as on the desktop.
+  const list = byId("KansuuList");
+  let highlighted = -1;
+  function ShowKansuuList() {
+    if (list.children.length !== state.comboItems.length) {
+      list.replaceChildren(...state.comboItems.map((item, index) => {
+        const option = document.createElement("li");
+        option.id = `KansuuOption${index}`;
+        option.setAttribute("role", "option");
+        option.textContent = item;
+        option.addEventListener("click", () => PickFromList(index));
+        return option;
+      }));
+    }
+  }
+  function Highlight(index) {
+    highlighted = index;
+    [...list.children].forEach((option, k) => option.setAttribute("aria-selected", k === index));
+    if (index >= 0) combo.setAttribute("aria-activedescendant", list.children[index].id);
+    else combo.removeAttribute("aria-activedescendant");
+  }
+  function OpenList(open) {
+    list.hidden = !open;
+    combo.setAttribute("aria-expanded", open);
+    Highlight(open ? state.comboIndex : -1);
+  }
+  function PickFromList(index) {
+    OpenList(false);
+    Act(() => call.pick(index));
+  }
+  byId("KansuuDrop").addEventListener("click", () => OpenList(list.hidden));
+  combo.addEventListener("blur", () => OpenList(false));
   combo.addEventListener("keydown", (event) => {
+    const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
+    const toggles = event.key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(event.key));
     const delta = { ArrowUp: -1, PageUp: -1, ArrowDown: 1, PageDown: 1 }[event.key];
-    if (delta === undefined || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) {
+    if (toggles) {
+      OpenList(list.hidden);
+    } else if (!list.hidden && event.key === "Escape") {
+      OpenList(false);
+    } else if (!list.hidden && event.key === "Enter" && highlighted >= 0) {
+      PickFromList(highlighted);
+    } else if (!list.hidden && delta !== undefined && !modified) {
+      Highlight(Math.min(Math.max(highlighted + delta, 0), list.children.length - 1));
+    } else if (delta !== undefined && !modified) {
+      Act(() => call.stepList(delta));
+    } else {
       return;
     }
     event.preventDefault();
-    Act(() => call.stepList(delta));
   });
 
   // The focus moves as on the desktop: a control that takes the focus takes it when pressed (also
@@ -206,8 +269,10 @@ const byId = (id) => document.getElementById(id);
     return state.tabOrder.includes(element.id) && element.tabIndex >= 0 && !element.disabled;
   }
   windowElement.addEventListener("pointerdown", (event) => {
-    if (TakesFocus(event.target) && !(event.target instanceof HTMLInputElement)) {
-      event.target.focus();
+    // The list's arrow is part of the list.
+    const target = event.target === byId("KansuuDrop") ? combo : event.target;
+    if (TakesFocus(target) && !(target instanceof HTMLInputElement && target === event.target)) {
+      target.focus();
     }
   }, { capture: true });
   windowElement.addEventListener("mousedown", (event) => {
@@ -215,11 +280,19 @@ const byId = (id) => document.getElementById(id);
       event.preventDefault();
     }
   }, { capture: true });
+  // Whether the focus is being moved with the keyboard.
+  let tabbing = false;
+  windowElement.addEventListener("keydown", (event) => (tabbing = event.key === "Tab"), {
+    capture: true,
+  });
+  windowElement.addEventListener("keyup", () => (tabbing = false));
   // The window hears of each move of the focus to another of its controls; the focus going to
   // the failure box or to another tab, and coming back, is no move.
   windowElement.addEventListener("focusin", (event) => {
     const name = event.target.id;
     if (name !== shownFocus && state.tabOrder.includes(name)) Act(() => call.focus(name));
+    // A field reached with the keyboard has its text selected, so that typing replaces it.
+    if (tabbing && event.target instanceof HTMLInputElement) event.target.select();
   });
   // An arrow key on a button moves the focus to the control before or after it, as on the desktop.
   windowElement.addEventListener("keydown", (event) => {
@@ -230,7 +303,9 @@ const byId = (id) => document.getElementById(id);
     const here = stops.indexOf(event.target);
     if (here < 0) return;
     event.preventDefault();
+    tabbing = true;
     stops[(here + (forward ? 1 : stops.length - 1)) % stops.length].focus();
+    tabbing = false;
   });
 
   // The graph area's pixel under a pointer, in the window's own pixels.

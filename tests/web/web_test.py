@@ -80,12 +80,9 @@ class Page:
         field.send_keys(text)
 
     def pick(self, index):
-        """Chooses an entry of the function list as the list's drop-down does."""
-        self.run("""
-            const combo = document.getElementById('ComboBoxKansuu');
-            combo.value = document.getElementById('KansuuList').children[arguments[0]].value;
-            combo.dispatchEvent(new InputEvent('input', {inputType: 'insertReplacementText'}));
-        """, index)
+        """Chooses an entry of the function list from its drop-down."""
+        self.click("KansuuDrop")
+        self.click(f"KansuuOption{index}")
 
     def pixels(self):
         return bytes(self.run("""

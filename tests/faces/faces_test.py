@@ -1,0 +1,656 @@
+#!/usr/bin/python3
+"""The desktop window and the browser page, side by side: the same user actions on both, and after
+every action the state the user sees is compared. At the first difference a sequence stops, both
+graph pictures are saved as PNG and the action, the sequence and both states are reported.
+
+The desktop is faces_desktop (under the offscreen platform), the page runs in headless Chromium
+driven by real input events through the DevTools Protocol. Each sequence starts from a freshly
+started window and a freshly loaded page.
+
+Usage: faces_test.py FACES_DESKTOP PAGE [--random N --length L [--seed S]] [--random-only]
+       faces_test.py FACES_DESKTOP PAGE --sequence "click EditOne | type 0 | key Tab" --verbose
+Prints one line per sequence and closes with 'N passed, N failed'; --only runs the table's rows
+whose name holds a text, --verbose prints both states after every action.
+"""
+
+import argparse
+import base64
+import json
+import os
+import pathlib
+import random
+import select
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+from typing import NamedTuple
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+
+# What the user sees, as both faces report it.
+STATE_KEYS = ("picture", "box", "focus", "label", "editOne", "editKousuu", "combo", "panelG",
+              "following", "closed")
+
+# The controls, named as the window's widgets and the page's elements are.
+CONTROLS = ("ComboBoxKansuu", "EditOne", "ButtonOne", "ButtonGenten", "ButtonByouga", "EditKousuu",
+            "ButtonClose", "LabelKousuu", "ImageZahyou", "PanelOne", "PanelGenten", "PanelByouga",
+            "PanelG", "PanelSentaku", "PanelClose", "UpDownUp", "UpDownDown")
+
+AREA_WIDTH, AREA_HEIGHT = 1020, 462
+PANEL_INSET = 3  # a panel is clicked this far inside its bottom-left corner, where no child is
+
+# An action that has not settled on the desktop by then has hung (say, in a box that never shows).
+DESKTOP_ANSWER_SECONDS = 30
+
+POINTER = ("the origin button puts the pointer on the origin: the desktop has already redrawn "
+           "the grid there, a page cannot move the pointer and redraws at the first move")
+POINTER_FAILS = ("the desktop's redraw at the pointer may fail and open its box at once, "
+                 "the page's fails at the first move")
+# On the press of the origin button, and on the actions after it until the pointer moves.
+AT_POINTER_PRESS = {"picture": POINTER, "box": POINTER_FAILS, "focus": POINTER_FAILS}
+NOT_AT_POINTER = {"picture": POINTER}
+
+
+class Row(NamedTuple):
+    """A sequence of actions. notes: {action index: {state key: why its difference is inherent}};
+    expect: {action index: {state key: the value both faces must show}}."""
+    name: str
+    actions: list
+    notes: dict = {}
+    expect: dict = {}
+
+
+def moves_over_area(action):
+    return action.startswith(("move ", "press ")) or action == "click ImageZahyou"
+
+
+def pointer_notes(actions):
+    """The notes of the origin button's presses: see AT_POINTER_PRESS."""
+    notes, waiting = {}, False
+    for index, action in enumerate(actions):
+        if action == "click ButtonGenten":
+            notes[index], waiting = AT_POINTER_PRESS, True
+        elif waiting and not moves_over_area(action):
+            notes[index] = NOT_AT_POINTER
+        else:
+            waiting = False
+    return notes
+
+
+def origin_row(name, actions, **fields):
+    """A row that presses the origin button, noted as pointer_notes says."""
+    return Row(name, actions, notes=pointer_notes(actions), **fields)
+
+
+def graduation(text):
+    return ["click EditOne", "key Ctrl+A", f"type {text}"]
+
+
+TAB_LEAVES_PAGE = ("at the window's last control Tab goes on round the window on the desktop; "
+                   "a page hands it to the browser, so that the keyboard can leave the page: "
+                   "focus leaves the window, which is no move within it")
+HELD_ARROW = ("each face counts its repeats by its own clock, at the same delay and interval: "
+              "on a loaded machine a repeat near the release may fall on either side of it; "
+              "both must have repeated (2 + 9 steps in 1050 ms)")
+
+ENDLESS_BOXES = ["click ButtonGenten", *graduation(0), "move 300 200", "click OK", "move 310 210",
+                 "click OK"]
+NOTHING_DRAWS = {"picture": POINTER + "; with graduation 0 no move draws, so the first never comes"}
+
+TABLE = [
+    Row("start-up", []),
+    Row("endless boxes: a box per failure, none left after OK", ENDLESS_BOXES,
+        notes={index: NOTHING_DRAWS for index in range(len(ENDLESS_BOXES))},
+        expect={4: {"box": "ゼロによる除算."}, 7: {"box": None}}),
+    Row("switching windows is not leaving the field",
+        ["click EditOne", "type abc", "away"],
+        expect={2: {"box": None}}),
+    origin_row("the origin follows the pointer with the grid alone",
+               ["click ButtonGenten", "click EditOne", "move 200 150", "move 250 150"]),
+    Row("degree 51 draws the next degree",
+        ["click EditKousuu", "key Ctrl+A", "type 51", "click ButtonByouga"],
+        expect={3: {"label": "ｎ＝ 2"}}),
+    Row("degree in full-width digits",
+        ["click EditKousuu", "key Ctrl+A", "type 25", "key Ctrl+A", "type １２",
+         "click ButtonByouga"]),
+    Row("graduation 0, then an arrow", [*graduation(0), "click UpDownUp"],
+        expect={3: {"box": None}}),
+    Row("graduation 0, then a click on a panel", [*graduation(0), "click PanelByouga"],
+        expect={3: {"box": None}}),
+    Row("graduation 0, then a click on the graph", [*graduation(0), "click ImageZahyou"],
+        expect={3: {"box": None}}),
+    Row("Space draws again after a click on the graph",
+        ["click ButtonByouga", "click ImageZahyou", "key Space"],
+        expect={2: {"focus": "ButtonByouga"}}),
+    Row("bad graduation on Tab, OK returns to the next control",
+        [*graduation("abc"), "key Tab", "click OK"],
+        expect={3: {"box": "'abc' は整数ではありません."}, 4: {"focus": "ButtonOne"}}),
+    Row("tab order", ["click EditOne", *["key Tab"] * 7],
+        notes={7: {"focus": TAB_LEAVES_PAGE}}),
+    origin_row("tab order from the origin button", ["click ButtonGenten", "key Tab", "key Tab"]),
+    Row("tab order backwards", ["key Shift+Tab"] * 7,
+        notes={6: {"focus": TAB_LEAVES_PAGE, "picture": TAB_LEAVES_PAGE}},
+        expect={5: {"focus": "EditOne"}}),
+    origin_row("origin by keyboard after a draw",
+               ["click ButtonGenten", "move 300 200", "click ButtonByouga", "key Left",
+                "key Return"]),
+    Row("arrow keys in the function list",
+        ["click ComboBoxKansuu", "key Down", "key Down", "key Up"]),
+    Row("a held arrow repeats", ["hold UpDownUp 1050"],
+        notes={0: {"editKousuu": HELD_ARROW}},
+        expect={0: {"editKousuu": lambda text: 8 <= int(text) <= 12}}),
+    Row("a function name pasted", ["click ComboBoxKansuu", "key Ctrl+A", "paste cos ｘ",
+                                   "key Return", "click OK"]),
+    Row("undo in the function list",
+        ["click ComboBoxKansuu", "key Ctrl+A", "type x", "key Ctrl+Z"]),
+    Row("pick sin", ["pick 4"]),
+    Row("pick entry 1", ["pick 1"]),
+    Row("draw up to degree 50 and once more", ["click ButtonByouga"] * 51),
+    Row("graduation 50", [*graduation(50), "click ButtonOne"]),
+    origin_row("origin moved, then fixed by a press",
+               ["click ButtonGenten", "move 300 200", "press 300 200", "move 100 100"]),
+    Row("graduation abc", [*graduation("abc"), "click ButtonOne", "click OK"],
+        expect={3: {"box": "'abc' は整数ではありません."}}),
+    Row("graduation 0", [*graduation(0), "click ButtonOne", "click OK"]),
+    Row("graduation 28 with function 3 is out of range",
+        ["pick 2", *graduation(28), "click ButtonOne", "click OK"],
+        expect={4: {"box": "範囲チェックエラー."}}),
+    Row("typed text in the function list",
+        ["click ComboBoxKansuu", "key Ctrl+A", "type abc", "click OK"],
+        expect={2: {"box": "範囲チェックエラー."}}),
+]
+
+
+class Desktop:
+    """faces_desktop, one action a line in, one state a line out."""
+
+    def __init__(self, program):
+        self.log = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
+            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+        self.pending = b""
+        self.layout = self.read()["layout"]
+
+    def ask(self, line):
+        self.process.stdin.write(line.encode() + b"\n")
+        self.process.stdin.flush()
+        answer = self.read()
+        if "error" in answer:
+            raise RuntimeError(f"faces_desktop: {answer['error']}")
+        return answer
+
+    def read(self):
+        deadline = time.monotonic() + DESKTOP_ANSWER_SECONDS
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.process.stdout], [], [], left)[0]:
+                raise RuntimeError(f"faces_desktop gave no answer:\n{self.errors()}")
+            chunk = os.read(self.process.stdout.fileno(), 65536)
+            if not chunk:
+                raise RuntimeError(f"faces_desktop ended:\n{self.errors()}")
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return json.loads(line)
+
+    def errors(self):
+        self.log.seek(0)
+        return self.log.read().decode(errors="replace")
+
+    def close(self):
+        self.process.stdin.close()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process.stdout.close()
+        self.log.close()
+
+
+STATE_SCRIPT = """
+const byId = (id) => document.getElementById(id);
+const win = byId('window');
+if (!win || win.childElementCount === 0) return {closed: true};
+const canvas = byId('ImageZahyou');
+const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+// FNV-1a over R<<16|G<<8|B as four little-endian bytes: B, G, R, 0.
+let hash = 0x811c9dc5;
+for (let k = 0; k < pixels.length; k += 4) {
+  hash = Math.imul(hash ^ pixels[k + 2], 0x01000193);
+  hash = Math.imul(hash ^ pixels[k + 1], 0x01000193);
+  hash = Math.imul(hash ^ pixels[k], 0x01000193);
+  hash = Math.imul(hash, 0x01000193);
+}
+const active = document.activeElement;
+let focus = '';
+if (active && active.id === 'FailureOk') focus = 'OK';
+else if (active && active !== win && win.contains(active)) {
+  focus = active.id || '?' + active.tagName;
+}
+return {
+  picture: hash >>> 0,
+  box: byId('FailureBox').open ? byId('FailureText').textContent : null,
+  focus: focus,
+  label: byId('LabelKousuu').textContent,
+  editOne: byId('EditOne').value,
+  editKousuu: byId('EditKousuu').value,
+  combo: byId('ComboBoxKansuu').value,
+  panelG: byId('PanelG').textContent,
+  following: canvas.classList.contains('following'),
+  closed: false,
+};
+"""
+
+LAYOUT_SCRIPT = """
+const win = document.getElementById('window').getBoundingClientRect();
+const layout = {};
+for (const name of arguments[0]) {
+  const r = document.getElementById(name).getBoundingClientRect();
+  layout[name] = [r.left - win.left, r.top - win.top, r.width, r.height];
+}
+return layout;
+"""
+
+# The pixel a click lands on, in the page's coordinates: the centre, or a panel's free corner.
+CLICK_POINT_SCRIPT = """
+const r = document.getElementById(arguments[0]).getBoundingClientRect();
+if (arguments[1]) return [r.left + arguments[2], r.bottom - 1 - arguments[2]];
+return [r.left + Math.floor(r.width / 2), r.top + Math.floor(r.height / 2)];
+"""
+
+# Keys as a keyboard sends them: DOM key, code, Windows key code, the character typed.
+KEYS = {
+    "Tab": ("Tab", "Tab", 9, ""),
+    "Left": ("ArrowLeft", "ArrowLeft", 37, ""),
+    "Up": ("ArrowUp", "ArrowUp", 38, ""),
+    "Right": ("ArrowRight", "ArrowRight", 39, ""),
+    "Down": ("ArrowDown", "ArrowDown", 40, ""),
+    "PageDown": ("PageDown", "PageDown", 34, ""),
+    "Return": ("Enter", "Enter", 13, "\r"),
+    "Space": (" ", "Space", 32, " "),
+    "Escape": ("Escape", "Escape", 27, ""),
+}
+MODIFIERS = {"Alt": 1, "Ctrl": 2, "Shift": 8}
+
+
+def key_of(name):
+    if name in KEYS:
+        return KEYS[name]
+    letter = name.lower()
+    assert len(letter) == 1 and letter.isalpha(), f"no such key: {name}"
+    return (letter, f"Key{letter.upper()}", ord(letter.upper()), letter)
+
+
+class Page:
+    """The page in headless Chromium, driven by the DevTools Protocol's input events."""
+
+    def __init__(self, path):
+        self.uri = pathlib.Path(path).resolve().as_uri()
+        options = Options()
+        for argument in ("--headless=new", "--no-sandbox", "--force-device-scale-factor=1",
+                         "--window-size=1100,700"):
+            options.add_argument(argument)
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.cdp("Browser.grantPermissions",
+                 permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+
+    def open(self):
+        self.driver.get(self.uri)
+        self.wait_for("return document.body.dataset.ready === 'true'")
+
+    def wait_for(self, condition):
+        deadline = time.monotonic() + 20
+        while not self.run(condition):
+            assert time.monotonic() < deadline, f"timed out waiting for: {condition}"
+            time.sleep(0.02)
+
+    def close(self):
+        self.driver.quit()
+
+    def run(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def state(self):
+        state = self.run(STATE_SCRIPT)
+        return {key: state.get(key) for key in STATE_KEYS}
+
+    def layout(self):
+        return self.run(LAYOUT_SCRIPT, list(CONTROLS))
+
+    def save_picture(self, path):
+        url = self.run("return document.getElementById('ImageZahyou')?.toDataURL('image/png')")
+        if url:
+            pathlib.Path(path).write_bytes(base64.b64decode(url.split(",", 1)[1]))
+
+    def act(self, action):
+        verb, _, rest = action.partition(" ")
+        getattr(self, f"do_{verb}")(rest)
+
+    # The actions, as in faces_desktop. A mouse moves to a point before it presses there, as Qt
+    # too makes a move and a press of a press at a new place.
+
+    def do_click(self, name):
+        if name == "OK" and not self.run("return document.getElementById('FailureBox').open"):
+            return  # no box, no button to click
+        x, y = self.click_point(name)
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def do_hold(self, rest):
+        name, ms = rest.split()
+        x, y = self.click_point(name)
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y)
+        time.sleep(int(ms) / 1000)
+        self.mouse("mouseReleased", x, y)
+
+    def do_key(self, keys):
+        *modifier_names, name = keys.split("+")
+        modifiers = sum(MODIFIERS[m] for m in modifier_names)
+        key, code, number, text = key_of(name)
+        commands = ["paste"] if keys == "Ctrl+V" else []
+        self.key(key, code, number, "" if modifiers & MODIFIERS["Ctrl"] else text, modifiers,
+                 commands)
+
+    def do_type(self, text):
+        """Each character a key event that carries it, as faces_desktop sends. (Input.insertText
+        commits to the page's last text selection even while a button has the focus, which no
+        keyboard does.)"""
+        for character in text:
+            self.cdp("Input.dispatchKeyEvent", type="keyDown", key=character, text=character,
+                     unmodifiedText=character)
+            self.cdp("Input.dispatchKeyEvent", type="keyUp", key=character)
+
+    def do_paste(self, text):
+        self.run("return navigator.clipboard.writeText(arguments[0])", text)
+        self.do_key("Ctrl+V")
+
+    def do_move(self, rest):
+        self.mouse("mouseMoved", *self.area_point(rest))
+
+    def do_press(self, rest):
+        x, y = self.area_point(rest)
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y)
+        self.mouse("mouseReleased", x, y)
+
+    def do_pick(self, index):
+        """The list's arrow opens it, a click on the entry picks it."""
+        self.do_click("KansuuDrop")
+        self.do_click(f"KansuuOption{index}")
+
+    def do_away(self, _):
+        """Another tab takes the window's place and closes: the page loses and regains focus."""
+        original = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()
+        self.driver.switch_to.window(original)
+        self.wait_for("return document.hasFocus()")
+
+    # Input events.
+
+    def click_point(self, name):
+        element = "FailureOk" if name == "OK" else name
+        x, y = self.run(CLICK_POINT_SCRIPT, element, name.startswith("Panel"), PANEL_INSET)
+        return x + 0.5, y + 0.5  # the middle of the pixel
+
+    def area_point(self, rest):
+        x, y = (int(word) for word in rest.split())
+        left, top = self.run("""
+            const r = document.getElementById('ImageZahyou').getBoundingClientRect();
+            return [r.left, r.top];
+        """)
+        return left + x + 0.5, top + y + 0.5
+
+    def mouse(self, kind, x, y):
+        pressed = kind == "mousePressed"
+        self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y,
+                 button="none" if kind == "mouseMoved" else "left", buttons=1 if pressed else 0,
+                 clickCount=0 if kind == "mouseMoved" else 1)
+
+    def key(self, key, code, number, text, modifiers, commands):
+        common = {"key": key, "code": code, "windowsVirtualKeyCode": number,
+                  "nativeVirtualKeyCode": number, "modifiers": modifiers}
+        self.cdp("Input.dispatchKeyEvent", type="rawKeyDown", commands=commands, **common)
+        if text:
+            self.cdp("Input.dispatchKeyEvent", type="char", text=text, unmodifiedText=text,
+                     **common)
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", **common)
+
+
+class Step(NamedTuple):
+    action: str
+    inherent: dict  # state key: why its difference is inherent
+    expected: dict  # state key: the value both faces must show
+
+
+def table_steps(row):
+    def steps(_states):
+        for index, action in enumerate(row.actions):
+            yield Step(action, row.notes.get(index, {}), row.expect.get(index, {}))
+    return steps
+
+
+# The random part's vocabulary.
+TYPED = ("0", "1", "2", "28", "29", "50", "51", "100", "-1", "abc", "１２", "", "x", " 12",
+         "2147483648", "$1F", "s")
+RANDOM_KEYS = ("Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Shift+Right", "PageDown",
+               "Return", "Space", "Escape", "Ctrl+A", "Ctrl+Z")
+BOX_ANSWERS = ("click OK", "key Escape", "key Return")
+
+
+def presses(action, state, button):
+    """Whether the action presses the button: a click, or a key or a typed space on it."""
+    by_key = action in ("key Space", "key Return") or action.startswith("type  ")
+    return action == f"click {button}" or (by_key and state["focus"] == button)
+
+
+def random_steps(rng, length):
+    """Actions chosen one by one from the desktop's state: a box is answered, and the origin
+    button is followed by a move (once its box, if any, is answered), as a user moves the pointer
+    after pressing it. The pictures are noted as pointer_notes notes them."""
+    def steps(states):
+        move_pending = False
+        for _ in range(length):
+            state = states[-1]
+            if state["box"] is not None:
+                action, notes = rng.choice(BOX_ANSWERS), NOT_AT_POINTER if move_pending else {}
+            elif move_pending:
+                action, notes, move_pending = random_area_action(rng, "move"), {}, False
+            else:
+                action, notes = random_action(rng, state), {}
+                if presses(action, state, "ButtonGenten"):
+                    notes, move_pending = AT_POINTER_PRESS, True
+            yield Step(action, notes, {})
+    return steps
+
+
+def random_area_action(rng, verb):
+    return f"{verb} {rng.randrange(AREA_WIDTH)} {rng.randrange(AREA_HEIGHT)}"
+
+
+def random_action(rng, state):
+    while True:
+        kind = rng.choices(("click", "type", "key", "move", "press", "pick"), (5, 2, 4, 2, 1, 1))[0]
+        if kind == "click":
+            action = f"click {rng.choice(CONTROLS)}"
+        elif kind == "type":
+            action = f"type {rng.choice(TYPED)}"
+        elif kind == "key":
+            action = f"key {rng.choice(RANDOM_KEYS)}"
+        elif kind == "pick":
+            action = f"pick {rng.randrange(8)}"
+        else:
+            action = random_area_action(rng, kind)
+        # Closing ends a sequence: let it happen now and then only.
+        if presses(action, state, "ButtonClose") and rng.random() >= 0.1:
+            continue
+        if not tabs_out(action, state):
+            return action
+
+
+def tabs_out(action, state):
+    """Whether the key would take the focus out of the window's first or last control, which a
+    page hands to the browser (TAB_LEAVES_PAGE)."""
+    return ((action == "key Tab" and state["focus"] == "ComboBoxKansuu")
+            or (action == "key Shift+Tab" and state["focus"] == "EditOne"))
+
+
+class Difference(Exception):
+    pass
+
+
+def holds(expected, value):
+    """Whether a state's value is the one expected, or passes the expectation's test."""
+    return expected(value) if callable(expected) else value == expected
+
+
+def show_states(action, desktop_state, page_state):
+    """One line an action: the desktop's state, and what differs on the page."""
+    differing = {key: page_state[key] for key in STATE_KEYS
+                 if page_state[key] != desktop_state[key]}
+    print(f"    {action:24} {json.dumps(desktop_state, ensure_ascii=False)}")
+    if differing:
+        print(f"    {'page':>24} {json.dumps(differing, ensure_ascii=False)}")
+
+
+class Runner:
+    def __init__(self, program, page, verbose=False):
+        self.verbose = verbose
+        self.program = program
+        self.page = page
+        self.folder = None
+        self.results = []
+
+    def check_layout(self):
+        desktop = Desktop(self.program)
+        try:
+            self.page.open()
+            page_layout = self.page.layout()
+            differing = [name for name in CONTROLS if desktop.layout[name] != page_layout[name]]
+            for name in differing:
+                print(f"  {name}: desktop {desktop.layout[name]}, page {page_layout[name]}")
+            self.record("layout", not differing)
+        finally:
+            desktop.close()
+
+    def run(self, name, steps, compare_start=False):
+        desktop = Desktop(self.program)
+        done = []
+        try:
+            self.page.open()
+            states = [desktop.ask("state")]
+            if compare_start:
+                self.compare(name, done, states[0], self.page.state(), {}, {}, desktop)
+            for step in steps(states):
+                done.append(step.action)
+                desktop_state = desktop.ask(step.action)
+                self.page.act(step.action)
+                if desktop_state["closed"]:
+                    print(f"  {name}: ends at 終了 (a page cannot close its tab)")
+                    break
+                page_state = self.page.state()
+                if self.verbose:
+                    show_states(step.action, desktop_state, page_state)
+                self.compare(name, done, desktop_state, page_state, step.inherent, step.expected,
+                             desktop)
+                states.append(desktop_state)
+            self.record(name, True, f" ({len(done)} actions)")
+        except Difference as difference:
+            self.record(name, False)
+            print(difference)
+        except Exception:  # a sequence that breaks the harness fails, and the next one runs
+            self.record(name, False)
+            print(f"  sequence: {' | '.join(done)}")
+            traceback.print_exc(file=sys.stdout)
+        finally:
+            desktop.close()
+
+    def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop):
+        differing = [key for key in STATE_KEYS
+                     if key not in inherent and desktop_state[key] != page_state[key]]
+        wrong = [key for key, value in expected.items()
+                 if not (holds(value, desktop_state[key]) and holds(value, page_state[key]))]
+        if not differing and not wrong:
+            return
+        lines = [f"  after action {len(done)} `{done[-1] if done else 'start'}`:"]
+        if differing:
+            lines.append(f"  differs in {', '.join(differing)}")
+        for key in wrong:
+            lines.append(f"  {key} should be {expected[key]!r} on both")
+        lines += [f"  sequence: {' | '.join(done)}",
+                  f"  desktop: {json.dumps(desktop_state, ensure_ascii=False)}",
+                  f"  page:    {json.dumps(page_state, ensure_ascii=False)}",
+                  f"  pictures: {self.save_pictures(name, desktop)}"]
+        raise Difference("\n".join(lines))
+
+    def save_pictures(self, name, desktop):
+        if self.folder is None:
+            self.folder = pathlib.Path(tempfile.mkdtemp(prefix="kinji-faces-"))
+        stem = "".join(c if c.isalnum() else "_" for c in name)[:60]
+        desktop_png = self.folder / f"{len(self.results) + 1:02d}-{stem}-desktop.png"
+        page_png = self.folder / f"{len(self.results) + 1:02d}-{stem}-page.png"
+        desktop.ask(f"save {desktop_png}")
+        self.page.save_picture(page_png)
+        return f"{desktop_png} {page_png}"
+
+    def record(self, name, passed, detail=""):
+        self.results.append(passed)
+        print(f"{'ok  ' if passed else 'FAIL'} {name}{detail if passed else ''}", flush=True)
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("desktop", help="the faces_desktop program")
+    parser.add_argument("page", help="the browser edition, kinji.html")
+    parser.add_argument("--random", type=int, default=0, help="number of random sequences")
+    parser.add_argument("--length", type=int, default=20, help="actions in a random sequence")
+    parser.add_argument("--seed", type=int, help="the random part's seed (new when not given)")
+    parser.add_argument("--random-only", action="store_true", help="leave out the table")
+    parser.add_argument("--only", help="run only the rows whose name contains this")
+    parser.add_argument("--sequence", help="run these actions alone, separated by ' | ' as a "
+                        "report prints them")
+    parser.add_argument("--verbose", action="store_true", help="print the states after each action")
+    return parser.parse_args()
+
+
+def main():
+    args = arguments()
+    started = time.monotonic()
+    page = Page(args.page)
+    runner = Runner(args.desktop, page, args.verbose)
+    try:
+        if args.sequence is not None:
+            actions = args.sequence.split(" | ")
+            runner.run("sequence", table_steps(Row("sequence", actions, pointer_notes(actions))))
+        elif not args.random_only:
+            if args.only is None:
+                runner.check_layout()
+            for row in (row for row in TABLE if args.only is None or args.only in row.name):
+                runner.run(row.name, table_steps(row), compare_start=not row.actions)
+        if args.random:
+            seed = args.seed if args.seed is not None else int.from_bytes(os.urandom(4), "big")
+            print(f"random part: seed {seed}, {args.random} sequences of {args.length} actions")
+            rng = random.Random(seed)
+            for number in range(1, args.random + 1):
+                runner.run(f"random {number} (seed {seed})", random_steps(rng, args.length))
+    finally:
+        page.close()
+    passed = runner.results.count(True)
+    failed = runner.results.count(False)
+    print(f"took {time.monotonic() - started:.0f} s")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
