@@ -38,6 +38,8 @@ const byId = (id) => document.getElementById(id);
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
   let state = null;
+  // Each text field's own undo: the texts it held before each run of the user's editing.
+  const undo = new Map([byId("EditOne"), byId("EditKousuu"), combo].map((field) => [field, []]));
 
   // The whole window, scaled down where the viewport is smaller; the graph at the screen's
   // resolution.
@@ -69,13 +71,12 @@ const byId = (id) => document.getElementById(id);
     if (element.textContent !== text) element.textContent = text;
   }
 
-  // A text the program puts in a field cannot be undone, as on the desktop (Chromium's undo would
-  // bring back what the field held before).
+  // A text the program puts in a field starts the field's undo afresh, as on the desktop.
   function SetValue(id, text) {
     const element = byId(id);
     if (element.value === text) return;
     element.value = text;
-    element.dataset.setByProgram = "true";
+    undo.get(element).length = 0;
   }
 
   // What the controls hold, where the focus is, and the failures to show.
@@ -133,6 +134,9 @@ const byId = (id) => document.getElementById(id);
     if (failures.length === 0) {
       if (document.activeElement instanceof HTMLInputElement) document.activeElement.blur();
       FocusShown();
+      const press = pressAfterBox;
+      pressAfterBox = null;
+      if (press) press();
       return;
     }
     byId("FailureText").textContent = failures.shift();
@@ -157,14 +161,7 @@ const byId = (id) => document.getElementById(id);
   for (const id of ["EditOne", "EditKousuu"]) {
     byId(id).addEventListener("input", (event) => call.type(id, event.target.value));
   }
-  for (const field of [byId("EditOne"), byId("EditKousuu"), combo]) {
-    field.addEventListener("beforeinput", (event) => {
-      if (event.inputType.startsWith("history") && field.dataset.setByProgram) {
-        event.preventDefault();
-      }
-    });
-    field.addEventListener("input", () => delete field.dataset.setByProgram);
-  }
+  for (const field of undo.keys()) EditAsOnTheDesktop(field);
   // A field of one line has no line to go to: the keys that would move its caret there do
   // nothing, as on the desktop.
   byId("EditOne").addEventListener("keydown", (event) => {
@@ -177,6 +174,48 @@ const byId = (id) => document.getElementById(id);
     event.preventDefault();
     Act(() => call.step(delta));
   });
+  // A text field edits as the desktop's does: its own undo (Chromium's undo is one for the whole
+  // page and would go on into another field), a run of typing undone at once, up to the last
+  // text the program put there; no redo; and Left or Right on a selection moves the caret one
+  // character from the selection's moving end.
+  function EditAsOnTheDesktop(field) {
+    const history = undo.get(field);
+    let typing = false;
+    field.addEventListener("beforeinput", (event) => {
+      if (event.inputType.startsWith("history")) {
+        event.preventDefault();
+      } else if (!typing && event.inputType !== "insertLineBreak") {
+        history.push(field.value);
+        typing = true;
+      }
+    });
+    field.addEventListener("pointerdown", () => (typing = false));
+    field.addEventListener("keydown", (event) => {
+      const modified = event.altKey || event.metaKey;
+      const key = event.key.toLowerCase();
+      if (event.ctrlKey && !modified && (key === "y" || key === "z")) {
+        event.preventDefault();
+        if (key === "z" && !event.shiftKey && history.length > 0 && history.at(-1) !== field.value) {
+          field.value = history.pop();
+          typing = false;
+          field.dispatchEvent(new Event("input"));
+        }
+        return;
+      }
+      if (!["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) return;
+      // The caret moves: what is typed next is a run of its own.
+      typing = false;
+      const start = field.selectionStart;
+      const end = field.selectionEnd;
+      const plain = !(event.shiftKey || event.ctrlKey || modified);
+      if (!event.key.startsWith("Arrow") || start === end || !plain) return;
+      const caret = (field.selectionDirection === "backward" ? start : end) +
+        (event.key === "ArrowLeft" ? -1 : 1);
+      const to = Math.min(Math.max(caret, 0), field.value.length);
+      field.setSelectionRange(to, to);
+      event.preventDefault();
+    });
+  }
   HoldToRepeat(byId("UpDownUp"), 1);
   HoldToRepeat(byId("UpDownDown"), -1);
 
@@ -232,6 +271,7 @@ const byId = (id) => document.getElementById(id);
   }
   function OpenList(open) {
     list.hidden = !open;
+    byId("KansuuShade").hidden = !open;
     combo.setAttribute("aria-expanded", open);
     Highlight(open ? state.comboIndex : -1);
   }
@@ -239,8 +279,11 @@ const byId = (id) => document.getElementById(id);
     OpenList(false);
     Act(() => call.pick(index));
   }
-  byId("KansuuDrop").addEventListener("click", () => OpenList(list.hidden));
+  // The arrow opens the list when pressed, as the desktop's does, also when the press first took
+  // the focus from a field whose failure box is then shown.
+  byId("KansuuDrop").addEventListener("pointerdown", () => OpenList(list.hidden));
   combo.addEventListener("blur", () => OpenList(false));
+  byId("KansuuShade").addEventListener("pointerdown", () => OpenList(false));
   combo.addEventListener("keydown", (event) => {
     const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
     const toggles = event.key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(event.key));
@@ -268,11 +311,19 @@ const byId = (id) => document.getElementById(id);
   function TakesFocus(element) {
     return state.tabOrder.includes(element.id) && element.tabIndex >= 0 && !element.disabled;
   }
+  // A press that moves the focus out of a field whose failure box then opens goes on once the box
+  // is closed, as on the desktop: the list's arrow opens the list, the graph area fixes the origin.
+  let pressAfterBox = null;
   windowElement.addEventListener("pointerdown", (event) => {
     // The list's arrow is part of the list.
     const target = event.target === byId("KansuuDrop") ? combo : event.target;
     if (TakesFocus(target) && !(target instanceof HTMLInputElement && target === event.target)) {
       target.focus();
+    }
+    if (byId("FailureBox").open) {
+      event.stopPropagation();
+      if (event.target === canvas) pressAfterBox = () => PressArea(event);
+      if (event.target === byId("KansuuDrop")) pressAfterBox = () => OpenList(true);
     }
   }, { capture: true });
   windowElement.addEventListener("mousedown", (event) => {
@@ -320,14 +371,15 @@ const byId = (id) => document.getElementById(id);
   canvas.addEventListener("pointermove", (event) => {
     if (following) Act(() => call.pointerMove(...AreaPoint(event)));
   });
-  canvas.addEventListener("pointerdown", (event) => {
+  function PressArea(event) {
     if (!following) return;
     if (event.pointerType === "mouse") {
       Act(() => call.pointerDown());
     } else {
       Act(() => call.pointerMove(...AreaPoint(event)));
     }
-  });
+  }
+  canvas.addEventListener("pointerdown", PressArea);
   canvas.addEventListener("pointerup", (event) => {
     if (!following || event.pointerType === "mouse") return;
     Act(() => {

@@ -249,8 +249,11 @@ class Driver {
         const QWidget* focused = QApplication::focusWidget();
         if (focused == nullptr) return {};
         if (focused == Control(QStringLiteral("OK"))) return QStringLiteral("OK");
-        // The editable list's field is the list to the user.
-        if (focused == form_.ComboBoxKansuu->lineEdit()) return QStringLiteral("ComboBoxKansuu");
+        // The editable list's field and its drop-down are the list to the user.
+        if (focused == form_.ComboBoxKansuu->lineEdit() ||
+            focused == form_.ComboBoxKansuu->view()) {
+            return QStringLiteral("ComboBoxKansuu");
+        }
         for (const auto& [name, widget] : Controls()) {
             if (focused == widget) return name;
         }
@@ -308,8 +311,10 @@ class Driver {
     // The steps of an action, none when the action is not understood.
     std::optional<std::vector<Step>> Steps(const QString& verb, const QString& rest) {
         const QStringList words = rest.split(' ', Qt::SkipEmptyParts);
+        // A mouse moves to a place before it presses there; a box that the move opens takes the
+        // press that follows (the window is blocked), as it takes a user's.
         if (verb == QStringLiteral("click") && (rest == QStringLiteral("OK") || Control(rest))) {
-            return std::vector<Step>{[this, rest] { Click(rest); }};
+            return std::vector<Step>{[this, rest] { MoveTo(rest); }, [this, rest] { Click(rest); }};
         }
         if (verb == QStringLiteral("hold") && words.size() == 2 && Control(words[0]) != nullptr) {
             return std::vector<Step>{[this, words] { Hold(words[0], words[1].toInt()); }};
@@ -324,9 +329,10 @@ class Driver {
         if ((verb == QStringLiteral("move") || verb == QStringLiteral("press")) &&
             words.size() == 2) {
             const QPoint at(words[0].toInt(), words[1].toInt());
-            const auto action =
-                verb == QStringLiteral("move") ? QTest::MouseMove : QTest::MouseClick;
-            return std::vector<Step>{[this, at, action] { Mouse(action, form_.ImageZahyou, at); }};
+            const auto move = [this, at] { Mouse(QTest::MouseMove, form_.ImageZahyou, at); };
+            if (verb == QStringLiteral("move")) return std::vector<Step>{move};
+            return std::vector<Step>{
+                move, [this, at] { Mouse(QTest::MouseClick, form_.ImageZahyou, at); }};
         }
         const int index = words.value(0).toInt();
         if (verb == QStringLiteral("pick") && index >= 0 && index < form_.ComboBoxKansuu->count()) {
@@ -338,6 +344,10 @@ class Driver {
             return std::vector<Step>{[this] { SwitchAwayAndBack(); }};
         }
         return std::nullopt;
+    }
+
+    void MoveTo(const QString& name) {
+        if (QWidget* widget = Control(name)) Mouse(QTest::MouseMove, widget, ClickPoint(widget));
     }
 
     // Clicking OK without a box clicks nothing, as on the page.
@@ -380,8 +390,11 @@ class Driver {
         PressKey(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
     }
 
+    // Where the drop-down did not open (the arrow's press closed it, or a failure box came
+    // first), the click lands on no entry.
     void ClickListEntry(int index) {
         QAbstractItemView* view = form_.ComboBoxKansuu->view();
+        if (!view->isVisible()) return;
         const QRect entry = view->visualRect(view->model()->index(index, 0));
         Mouse(QTest::MouseClick, view->viewport(), entry.center());
     }

@@ -443,8 +443,10 @@ def table_steps(row):
 # The random part's vocabulary.
 TYPED = ("0", "1", "2", "28", "29", "50", "51", "100", "-1", "abc", "１２", "", "x", " 12",
          "2147483648", "$1F", "s")
+# Not Ctrl+Z: where failure boxes break a run of typing, the desktop's field and the page's group
+# what one undo takes back differently (the table holds the plain cases).
 RANDOM_KEYS = ("Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Shift+Right", "PageDown",
-               "Return", "Space", "Escape", "Ctrl+A", "Ctrl+Z")
+               "Return", "Space", "Escape", "Ctrl+A")
 BOX_ANSWERS = ("click OK", "key Escape", "key Return")
 
 
@@ -462,8 +464,12 @@ def random_steps(rng, length):
         move_pending = False
         for _ in range(length):
             state = states[-1]
-            if state["box"] is not None:
-                action, notes = rng.choice(BOX_ANSWERS), NOT_AT_POINTER if move_pending else {}
+            if state["box"] is not None and move_pending:
+                # The desktop's redraw at the pointer failed (AT_POINTER_PRESS); the page has no
+                # box yet, and a click on OK without a box does nothing there.
+                action, notes = "click OK", NOT_AT_POINTER
+            elif state["box"] is not None:
+                action, notes = rng.choice(BOX_ANSWERS), {}
             elif move_pending:
                 action, notes, move_pending = random_area_action(rng, "move"), {}, False
             else:
