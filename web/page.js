@@ -1,7 +1,9 @@
 // The page's part of the window: it lays the window out to fit the viewport, passes each user
 // action to the window's behaviour (compiled from C++, KinjiModule) and shows what the controls
-// hold afterwards. It decides nothing. The module is compiled as the page loads, so that the
-// first picture is there when the page has loaded.
+// hold afterwards. It decides nothing of the program's: what it does itself is what a desktop
+// toolkit's controls do by themselves (moving the focus, the function list's drop-down, the keys
+// of a text field), done as the desktop window's controls do it. The module is compiled as the
+// page loads, so that the first picture is there when the page has loaded.
 "use strict";
 
 const kWidth = 1020;
