@@ -13,19 +13,20 @@
 #include <utility>
 #include <vector>
 
+#include "app/form_layout.h"
+
 namespace kinji {
 
+// A control made from its row of the window's layout, which gives its first texts.
 class TControl {
   public:
-    // The name a screen reader gives the control where its caption alone does not say what it
-    // does; empty where the caption does.
-    const std::string AccessibleName;
+    const TLayoutRow& Layout;
+    std::string_view Name() const { return Layout.Name; }
     // Set by the face.
     std::function<void()> OnDisplayChange;
 
   protected:
-    explicit TControl(std::string accessibleName = {})
-        : AccessibleName(std::move(accessibleName)) {}
+    explicit TControl(const TLayoutRow& layout) : Layout(layout) {}
     void DisplayChanged() const {
         if (OnDisplayChange) OnDisplayChange();
     }
@@ -33,8 +34,7 @@ class TControl {
 
 class TButton : public TControl {
   public:
-    explicit TButton(std::string caption, std::string accessibleName = {})
-        : TControl(std::move(accessibleName)), Caption(std::move(caption)) {}
+    explicit TButton(const TLayoutRow& layout) : TControl(layout), Caption(layout.Caption) {}
 
     const std::string Caption;
     std::function<void()> OnClick;
@@ -47,7 +47,7 @@ class TButton : public TControl {
 
 class TLabel : public TControl {
   public:
-    explicit TLabel(std::string caption) : caption_(std::move(caption)) {}
+    explicit TLabel(const TLayoutRow& layout) : TControl(layout), caption_(layout.Caption) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
@@ -60,7 +60,7 @@ class TLabel : public TControl {
 // then: the layout's font).
 class TPanel : public TControl {
   public:
-    explicit TPanel(std::string caption = {}) : caption_(std::move(caption)) {}
+    explicit TPanel(const TLayoutRow& layout) : TControl(layout), caption_(layout.Caption) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
@@ -74,8 +74,7 @@ class TPanel : public TControl {
 
 class TEdit : public TControl {
   public:
-    explicit TEdit(std::string text, std::string accessibleName = {})
-        : TControl(std::move(accessibleName)), text_(std::move(text)) {}
+    explicit TEdit(const TLayoutRow& layout) : TControl(layout), text_(layout.Caption) {}
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -96,8 +95,9 @@ class TEdit : public TControl {
 // (ItemIndex -1). Both raise OnChange.
 class TComboBox : public TControl {
   public:
-    TComboBox(std::vector<std::string> items, std::string text)
-        : items_(std::move(items)), text_(std::move(text)) {}
+    // The layout's one blank entry, replaced at start-up.
+    explicit TComboBox(const TLayoutRow& layout)
+        : TControl(layout), items_{" "}, text_(layout.Caption) {}
 
     const std::vector<std::string>& Items() const { return items_; }
     int ItemIndex() const { return itemIndex_; }
@@ -163,7 +163,7 @@ enum class TKey { Left, Up, Right, Down, Return, Space, Escape };
 // face. Its description says in words what the picture shows, for those who cannot see it.
 class TImage : public TControl {
   public:
-    explicit TImage(std::string accessibleName = {}) : TControl(std::move(accessibleName)) {}
+    explicit TImage(const TLayoutRow& layout) : TControl(layout) {}
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

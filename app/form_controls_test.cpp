@@ -41,7 +41,7 @@ class UpDownTest : public ::testing::Test {
         upDown.SetMax(50);
     }
 
-    TEdit field{"1"};
+    TEdit field{LayoutRow("EditKousuu")};
     TUpDown upDown{field, 0, 9, 1};
     int shown = 0;
 };
@@ -96,7 +96,7 @@ class ComboBoxTest : public ::testing::Test {
         shown = 0;
     }
 
-    TComboBox combo{{" "}, "choose"};
+    TComboBox combo{LayoutRow("ComboBoxKansuu")};
     int changes = 0;
     int shown = 0;
 };
@@ -140,7 +140,7 @@ TEST_F(ComboBoxTest, TheProgramsChangesRaiseNoChangeButAreShown) {
 }
 
 TEST(ImageTest, PassesThePointerAndKeysOnOnlyWhileEnabled) {
-    TImage image;
+    TImage image{LayoutRow("ImageZahyou")};
     int moves = 0;
     int downs = 0;
     int keys = 0;
@@ -161,7 +161,7 @@ TEST(ImageTest, PassesThePointerAndKeysOnOnlyWhileEnabled) {
 
 // A description raises a display change only when its text changes.
 TEST(ImageTest, ShowsANewDescriptionOnly) {
-    TImage image;
+    TImage image{LayoutRow("ImageZahyou")};
     int shown = 0;
     image.OnDisplayChange = [&] { ++shown; };
     image.SetDescription("a");

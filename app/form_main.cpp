@@ -34,15 +34,26 @@ void TFormMain::WireEvents() {
     ButtonClose.OnClick = [this] { ButtonCloseClick(); };
 }
 
-std::array<TFormMain::TTabStop, 8> TFormMain::TabOrder() const {
-    return {{{"EditOne", &EditOne},
-             {"ButtonOne", &ButtonOne},
-             {"ButtonGenten", &ButtonGenten},
-             {"ImageZahyou", &ImageZahyou},
-             {"ButtonByouga", &ButtonByouga},
-             {"EditKousuu", &EditKousuu},
-             {"ButtonClose", &ButtonClose},
-             {"ComboBoxKansuu", &ComboBoxKansuu}}};
+std::array<const TControl*, 8> TFormMain::TabOrder() const {
+    std::array<const TControl*, 8> order{};
+    for (const TLayoutRow& row : kFormLayout) {
+        if (row.TabIndex >= 0)
+            order.at(static_cast<std::size_t>(row.TabIndex)) = ControlNamed(row.Name);
+    }
+    return order;
+}
+
+std::array<const TControl*, 17> TFormMain::Controls() const {
+    return {&PanelMain,      &ImageZahyou,  &PanelOne,   &EditOne,     &PanelGenten, &ButtonGenten,
+            &PanelByouga,    &ButtonByouga, &PanelClose, &ButtonClose, &PanelKansuu, &PanelSentaku,
+            &ComboBoxKansuu, &ButtonOne,    &PanelG,     &EditKousuu,  &LabelKousuu};
+}
+
+const TControl* TFormMain::ControlNamed(std::string_view name) const {
+    for (const TControl* control : Controls()) {
+        if (control->Name() == name) return control;
+    }
+    return nullptr;
 }
 
 // The face shows the move (where the window made it) before the field that lost the focus hears

@@ -25,35 +25,36 @@ class TFormMain : public ZahyouFrame {
     TFormMain(const TFormMain&) = delete;
     TFormMain& operator=(const TFormMain&) = delete;
 
-    const std::string Caption{"　近似多項式"};
+    const std::string Caption{LayoutRow("FormMain").Caption};
 
-    TPanel PanelMain;
-    TImage ImageZahyou{"グラフ"};
-    TPanel PanelOne{"１目盛を　　 ドットに 変更"};
-    TEdit EditOne{"100", "１目盛を … ドットに"};
-    TPanel PanelGenten{"　原点を 変更"};
-    TButton ButtonGenten{"変更", "原点を 変更"};
-    TPanel PanelByouga{"　近似多項式（ｎ＝　 ）のグラフを描きました。ｎ＝　　　にして　描く"};
-    TButton ButtonByouga{"描く"};
-    TPanel PanelClose;
-    TButton ButtonClose{"終了"};
-    TPanel PanelKansuu;
-    TPanel PanelSentaku;
-    TComboBox ComboBoxKansuu{{" "}, "関数を選んでください"};
-    TButton ButtonOne{"変更", "１目盛を 変更"};
-    TPanel PanelG;
-    TEdit EditKousuu{"1", "ｎ＝"};
+    TPanel PanelMain{LayoutRow("PanelMain")};
+    TImage ImageZahyou{LayoutRow("ImageZahyou")};
+    TPanel PanelOne{LayoutRow("PanelOne")};
+    TEdit EditOne{LayoutRow("EditOne")};
+    TPanel PanelGenten{LayoutRow("PanelGenten")};
+    TButton ButtonGenten{LayoutRow("ButtonGenten")};
+    TPanel PanelByouga{LayoutRow("PanelByouga")};
+    TButton ButtonByouga{LayoutRow("ButtonByouga")};
+    TPanel PanelClose{LayoutRow("PanelClose")};
+    TButton ButtonClose{LayoutRow("ButtonClose")};
+    TPanel PanelKansuu{LayoutRow("PanelKansuu")};
+    TPanel PanelSentaku{LayoutRow("PanelSentaku")};
+    TComboBox ComboBoxKansuu{LayoutRow("ComboBoxKansuu")};
+    TButton ButtonOne{LayoutRow("ButtonOne")};
+    TPanel PanelG{LayoutRow("PanelG")};
+    TEdit EditKousuu{LayoutRow("EditKousuu")};
+    // Its range and position as the layout has them; the maximum is raised at start-up.
     TUpDown UpDownKousuu{EditKousuu, 0, 9, 1};
-    TLabel LabelKousuu{"ｎ＝ 1"};
+    TLabel LabelKousuu{LayoutRow("LabelKousuu")};
 
-    // A control that takes the input focus, and its name.
-    struct TTabStop {
-        std::string_view Name;
-        const TControl* Control;
-    };
+    // Every control made from a row of the layout.
+    std::array<const TControl*, 17> Controls() const;
+
     // The controls in the order Tab moves the focus through them; the graph area takes it only
     // while enabled.
-    std::array<TTabStop, 8> TabOrder() const;
+    std::array<const TControl*, 8> TabOrder() const;
+    // The control of that name, made from the layout's row of that name; null for none.
+    const TControl* ControlNamed(std::string_view name) const;
 
     // The control that holds the input focus, none until the face reports one.
     const TControl* ActiveControl() const { return activeControl_; }

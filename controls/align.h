@@ -2,14 +2,15 @@
 
 #include <QWidget>
 
+#include "app/form_layout.h"
+
 namespace kinji {
 
-// Alignment of a control in its parent's client area, as the window's panels are laid out:
-// top, bottom, left and right controls take a strip of what is left, in that order and in the
-// order they were created; the client control fills the rest. Qt's box layouts would give the
-// window a minimum size and squeeze fixed strips when it is smaller; these keep every strip's size
-// and leave the client control what remains, down to nothing.
-enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// The window's alignment of controls (TAlign) for widgets: top, bottom, left and right controls
+// take a strip of what is left, in that order and in the order they were created; the client
+// control fills the rest. Qt's box layouts would give the window a minimum size and squeeze fixed
+// strips when it is smaller; these keep every strip's size and leave the client control what
+// remains, down to nothing.
 
 void SetAlign(QWidget* control, TAlign align);
 

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "controls/accessible.h"
 #include "controls/align.h"
@@ -19,28 +21,26 @@ namespace kinji {
 
 namespace {
 
-constexpr QSize kClientSize(1020, 556);
-
-// A screen reader names a control by its caption unless the control has a name of its own.
-void SetAccessibleName(QWidget* widget, const TControl& control) {
-    if (!control.AccessibleName.empty())
-        widget->setAccessibleName(ToQString(control.AccessibleName));
+QRect GeometryOf(const TLayoutRow& row) {
+    return {row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height};
 }
 
-// Enter presses a focused button as Space does; outside a dialog none is a default button.
-QPushButton* NewButton(QWidget* parent, QRect geometry, const TButton& button) {
-    auto* widget = new QPushButton(ToQString(button.Caption), parent);
-    widget->setAutoDefault(true);
-    widget->setGeometry(geometry);
-    SetAccessibleName(widget, button);
-    return widget;
+QFont FontOf(const TLayoutFont& layout) {
+    QFont font(ToQString(std::string(layout.Name)));
+    font.setPixelSize(layout.Height);
+    font.setBold(layout.Bold);
+    return font;
 }
 
-QLineEdit* NewEdit(QWidget* parent, QRect geometry, const TEdit& edit) {
-    auto* widget = new QLineEdit(ToQString(edit.Text()), parent);
-    widget->setGeometry(geometry);
-    SetAccessibleName(widget, edit);
-    return widget;
+// A label writes in red on the panel's face colour; the panel's colour role would make it write in
+// the button text colour.
+void PaintRed(QLabel* label) {
+    label->setAutoFillBackground(true);
+    label->setForegroundRole(QPalette::WindowText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    label->setPalette(palette);
 }
 
 // The keys the graph area answers in the origin mode.
@@ -80,78 +80,100 @@ FormMainWindow::FormMainWindow() {
 // it holds an entry's text: no widget may reach back into a window being destroyed.
 FormMainWindow::~FormMainWindow() { UnwireEvents(); }
 
-// The widgets at their layout positions; the tab order follows the layout within each parent.
+// The widgets of the layout's rows, each in its parent at its place, in the window's tab order.
 void FormMainWindow::BuildLayout() {
-    setWindowTitle(ToQString(Form.Caption));
-    setFont(LayoutFont(u"ＭＳ Ｐゴシック", 12));
-    setAutoFillBackground(true);
-    resize(kClientSize);
-
-    PanelKansuu = new Panel(this, QRect(0, 0, 1020, 53));
-    SetAlign(PanelKansuu, TAlign::alTop);
-    PanelSentaku = new Panel(PanelKansuu, QRect(1, 1, 200, 51));
-    SetAlign(PanelSentaku, TAlign::alLeft);
-    ComboBoxKansuu = new ComboBox(PanelSentaku, QRect(9, 12, 189, 23), 15);
-    ComboBoxKansuu->setFont(LayoutFont(u"ＭＳ 明朝", 15));
+    std::map<std::string_view, QWidget*> made;
+    for (const TLayoutRow& row : kFormLayout) {
+        QWidget* widget = this;
+        if (row.Kind == TControlKind::Form) {
+            setWindowTitle(ToQString(Form.Caption));
+            setAutoFillBackground(true);
+            resize(GeometryOf(row).size());
+        } else {
+            widget = MakeWidget(row, made);
+        }
+        if (row.Font != nullptr) widget->setFont(FontOf(*row.Font));
+        if (!row.AccessibleName.empty()) {
+            widget->setAccessibleName(ToQString(std::string(row.AccessibleName)));
+        }
+        SetAlign(widget, row.Align);
+        made[row.Name] = widget;
+    }
+    const auto widget = [&made](const TControl& control) { return made.at(control.Name()); };
+    PanelMain = static_cast<Panel*>(widget(Form.PanelMain));
+    ImageZahyou = static_cast<ZahyouImage*>(widget(Form.ImageZahyou));
+    PanelOne = static_cast<Panel*>(widget(Form.PanelOne));
+    EditOne = static_cast<QLineEdit*>(widget(Form.EditOne));
+    PanelGenten = static_cast<Panel*>(widget(Form.PanelGenten));
+    ButtonGenten = static_cast<QPushButton*>(widget(Form.ButtonGenten));
+    PanelByouga = static_cast<Panel*>(widget(Form.PanelByouga));
+    ButtonByouga = static_cast<QPushButton*>(widget(Form.ButtonByouga));
+    PanelClose = static_cast<Panel*>(widget(Form.PanelClose));
+    ButtonClose = static_cast<QPushButton*>(widget(Form.ButtonClose));
+    PanelKansuu = static_cast<Panel*>(widget(Form.PanelKansuu));
+    PanelSentaku = static_cast<Panel*>(widget(Form.PanelSentaku));
+    ComboBoxKansuu = static_cast<ComboBox*>(widget(Form.ComboBoxKansuu));
+    ButtonOne = static_cast<QPushButton*>(widget(Form.ButtonOne));
+    PanelG = static_cast<Panel*>(widget(Form.PanelG));
+    EditKousuu = static_cast<QLineEdit*>(widget(Form.EditKousuu));
+    UpDownKousuu = static_cast<UpDown*>(made.at("UpDownKousuu"));
+    LabelKousuu = static_cast<QLabel*>(widget(Form.LabelKousuu));
     ShowComboBoxKansuu();
-    PanelG = new Panel(PanelKansuu, QRect(201, 1, 818, 51), {}, Qt::AlignLeft);
-    SetAlign(PanelG, TAlign::alClient);
-    PanelG->setFont(LayoutFont(u"ＭＳ 明朝", 13));
-
-    ImageZahyou = new ZahyouImage(this, QRect(0, 53, 1020, 462));
-    SetAlign(ImageZahyou, TAlign::alClient);
-    // Reached by the keyboard while enabled, in the origin mode.
-    ImageZahyou->setFocusPolicy(Qt::StrongFocus);
-    SetAccessibleName(ImageZahyou, Form.ImageZahyou);
-    ImageZahyou->installEventFilter(this);
-    ImageZahyou->setEnabled(Form.ImageZahyou.Enabled());
-
-    PanelMain = new Panel(this, QRect(0, 515, 1020, 41));
-    SetAlign(PanelMain, TAlign::alBottom);
-    PanelMain->setFont(LayoutFont(u"ＭＳ ゴシック", 16));
-
-    PanelOne = new Panel(PanelMain, QRect(1, 1, 232, 39), ToQString(Form.PanelOne.Caption()));
-    SetAlign(PanelOne, TAlign::alLeft);
-    EditOne = NewEdit(PanelOne, QRect(80, 8, 33, 24), Form.EditOne);
-    ButtonOne = NewButton(PanelOne, QRect(186, 8, 41, 25), Form.ButtonOne);
-
-    PanelGenten = new Panel(PanelMain, QRect(233, 1, 128, 39),
-                            ToQString(Form.PanelGenten.Caption()), Qt::AlignLeft);
-    SetAlign(PanelGenten, TAlign::alLeft);
-    ButtonGenten = NewButton(PanelGenten, QRect(69, 8, 41, 25), Form.ButtonGenten);
-
-    PanelByouga = new Panel(PanelMain, QRect(361, 1, 545, 39),
-                            ToQString(Form.PanelByouga.Caption()), Qt::AlignLeft);
-    SetAlign(PanelByouga, TAlign::alClient);
-    LabelKousuu = new QLabel(ToQString(Form.LabelKousuu.Caption()), PanelByouga);
-    LabelKousuu->setGeometry(115, 11, 55, 21);
-    LabelKousuu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelKousuu->setAutoFillBackground(true);
-    QFont labelFont = LayoutFont(u"ＭＳ ゴシック", 16);
-    labelFont.setBold(true);
-    LabelKousuu->setFont(labelFont);
-    // On the panel's face colour a label would write in the button text colour.
-    LabelKousuu->setForegroundRole(QPalette::WindowText);
-    QPalette labelPalette = LabelKousuu->palette();
-    labelPalette.setColor(QPalette::WindowText, Qt::red);
-    labelPalette.setColor(QPalette::Window, labelPalette.color(QPalette::Button));
-    LabelKousuu->setPalette(labelPalette);
-    EditKousuu = NewEdit(PanelByouga, QRect(395, 7, 26, 24), Form.EditKousuu);
-    UpDownKousuu = new UpDown(PanelByouga, QRect(421, 7, 15, 24), EditKousuu, TUpDown::RepeatDelay,
-                              TUpDown::RepeatInterval);
-    ButtonByouga = NewButton(PanelByouga, QRect(499, 7, 40, 25), Form.ButtonByouga);
-
-    PanelClose = new Panel(PanelMain, QRect(906, 1, 113, 39));
-    SetAlign(PanelClose, TAlign::alRight);
-    ButtonClose = NewButton(PanelClose, QRect(22, 8, 75, 25), Form.ButtonClose);
 
     const auto tabOrder = Form.TabOrder();
     for (std::size_t k = 1; k < tabOrder.size(); ++k) {
-        setTabOrder(WidgetOf(tabOrder[k - 1].Control), WidgetOf(tabOrder[k].Control));
+        setTabOrder(WidgetOf(tabOrder[k - 1]), WidgetOf(tabOrder[k]));
     }
 
     // Laid out now: the start-up command already needs the graph area at its layout size.
     AlignControls(this, rect());
+}
+
+// The widget of a row, in its parent made before it.
+QWidget* FormMainWindow::MakeWidget(const TLayoutRow& row,
+                                    const std::map<std::string_view, QWidget*>& made) {
+    QWidget* parent = made.at(row.Parent);
+    const QRect geometry = GeometryOf(row);
+    const QString caption = ToQString(std::string(row.Caption));
+    switch (row.Kind) {
+        case TControlKind::Panel:
+            return new Panel(parent, geometry, caption,
+                             row.CaptionLeft ? Qt::AlignLeft : Qt::AlignHCenter);
+        case TControlKind::Image: {
+            auto* area = new ZahyouImage(parent, geometry);
+            // Reached by the keyboard while enabled, in the origin mode.
+            area->setFocusPolicy(Qt::StrongFocus);
+            area->installEventFilter(this);
+            return area;
+        }
+        case TControlKind::Edit: {
+            auto* field = new QLineEdit(caption, parent);
+            field->setGeometry(geometry);
+            return field;
+        }
+        case TControlKind::Button: {
+            auto* button = new QPushButton(caption, parent);
+            // Enter presses a focused button as Space does; outside a dialog none is a default.
+            button->setAutoDefault(true);
+            button->setGeometry(geometry);
+            return button;
+        }
+        case TControlKind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setGeometry(geometry);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (row.Font != nullptr && row.Font->Red) PaintRed(label);
+            return label;
+        }
+        case TControlKind::ComboBox:
+            return new ComboBox(parent, geometry, row.ItemHeight);
+        case TControlKind::UpDown:
+            return new UpDown(parent, geometry, static_cast<QLineEdit*>(made.at(row.Associate)),
+                              TUpDown::RepeatDelay, TUpDown::RepeatInterval);
+        case TControlKind::Form:
+            break;
+    }
+    return nullptr;
 }
 
 // The user's actions go to the controls; what the program changes in them comes back here.
@@ -256,9 +278,9 @@ QWidget* FormMainWindow::WidgetOf(const TControl* control) const {
 // The selector's field is a widget of its own inside it.
 const TControl* FormMainWindow::ControlHolding(const QWidget* widget) const {
     if (widget == nullptr) return nullptr;
-    for (const TFormMain::TTabStop& stop : Form.TabOrder()) {
-        const QWidget* holder = WidgetOf(stop.Control);
-        if (holder == widget || holder->isAncestorOf(widget)) return stop.Control;
+    for (const TControl* control : Form.TabOrder()) {
+        const QWidget* holder = WidgetOf(control);
+        if (holder == widget || holder->isAncestorOf(widget)) return control;
     }
     return nullptr;
 }

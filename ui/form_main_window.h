@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "app/form_main.h"
 #include "controls/combo_box.h"
@@ -62,6 +64,7 @@ class FormMainWindow : public QWidget, public TFormFace {
 
   private:
     void BuildLayout();
+    QWidget* MakeWidget(const TLayoutRow& row, const std::map<std::string_view, QWidget*>& made);
     void CentreFrame();
     void WireEvents();
     void UnwireEvents();

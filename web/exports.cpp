@@ -66,6 +66,11 @@ const char* KinjiState() {
     return page.state.c_str();
 }
 
+const char* KinjiLayout() {
+    static const std::string layout = kinji::FormLayoutJson();
+    return layout.c_str();
+}
+
 const std::uint8_t* KinjiPixels() { return ThePage()->face.Rgba(); }
 std::int32_t KinjiPixelWidth() { return ThePage()->face.PixelWidth(); }
 std::int32_t KinjiPixelHeight() { return ThePage()->face.PixelHeight(); }
@@ -87,9 +92,7 @@ void KinjiStepList(int delta) { Form().ComboBoxKansuu.Stepped(delta); }
 
 // The focus has moved to the control of that name (one of the window's tab stops).
 void KinjiFocus(const char* name) {
-    for (const kinji::TFormMain::TTabStop& stop : Form().TabOrder()) {
-        if (stop.Name == name) Form().FocusEntered(*stop.Control);
-    }
+    if (const kinji::TControl* control = Form().ControlNamed(name)) Form().FocusEntered(*control);
 }
 
 void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }

@@ -31,16 +31,70 @@ std::string Field(const char* name, const std::string& value) {
 
 // The name of the control that holds the focus, empty for none.
 std::string ActiveControlName(const TFormMain& form) {
-    for (const TFormMain::TTabStop& stop : form.TabOrder()) {
-        if (stop.Control == form.ActiveControl()) return std::string(stop.Name);
+    const TControl* active = form.ActiveControl();
+    return active != nullptr ? std::string(active->Name()) : std::string();
+}
+
+std::vector<std::string> TabOrderNames() {
+    std::vector<std::string> names;
+    for (const TLayoutRow& row : kFormLayout) {
+        if (row.TabIndex < 0) continue;
+        const auto at = static_cast<std::size_t>(row.TabIndex);
+        if (names.size() <= at) names.resize(at + 1);
+        names[at] = row.Name;
+    }
+    return names;
+}
+
+std::string KindName(TControlKind kind) {
+    switch (kind) {
+        case TControlKind::Form:
+            return "form";
+        case TControlKind::Panel:
+            return "panel";
+        case TControlKind::Image:
+            return "image";
+        case TControlKind::Edit:
+            return "edit";
+        case TControlKind::Button:
+            return "button";
+        case TControlKind::Label:
+            return "label";
+        case TControlKind::ComboBox:
+            return "comboBox";
+        case TControlKind::UpDown:
+            return "upDown";
     }
     return {};
 }
 
-std::vector<std::string> TabOrderNames(const TFormMain& form) {
-    std::vector<std::string> names;
-    for (const TFormMain::TTabStop& stop : form.TabOrder()) names.emplace_back(stop.Name);
-    return names;
+// Each control's place in the window, caption alignment, font and accessible name, by its name.
+std::string ControlsJson() {
+    std::vector<std::string> rows;
+    for (const TLayoutRow& row : kFormLayout) {
+        if (row.Kind == TControlKind::Form) continue;
+        const TBounds b = WindowBounds(row.Name);
+        const TLayoutFont& font = LayoutFontOf(row.Name);
+        rows.push_back(
+            Field(std::string(row.Name).c_str(),
+                  JsonObject({
+                      Field("kind", JsonString(KindName(row.Kind))),
+                      Field("bounds", Joined('[',
+                                             {std::to_string(b.Left), std::to_string(b.Top),
+                                              std::to_string(b.Width), std::to_string(b.Height)},
+                                             ']')),
+                      Field("captionLeft", row.CaptionLeft ? "true" : "false"),
+                      Field("font",
+                            Joined('[',
+                                   {JsonString(std::string(font.Name)), std::to_string(font.Height),
+                                    font.Bold ? "true" : "false", font.Red ? "true" : "false"},
+                                   ']')),
+                      Field("accessibleName", JsonString(std::string(row.AccessibleName))),
+                      Field("associate", JsonString(std::string(row.Associate))),
+                      Field("itemHeight", std::to_string(row.ItemHeight)),
+                  })));
+    }
+    return JsonObject(rows);
 }
 
 }  // namespace
@@ -61,6 +115,17 @@ std::string JsonString(const std::string& text) {
         }
     }
     return json + '"';
+}
+
+std::string FormLayoutJson() {
+    return JsonObject({
+        Field("controls", ControlsJson()),
+        Field("tabOrder", JsonStrings(TabOrderNames())),
+        Field("repeat", Joined('[',
+                               {std::to_string(TUpDown::RepeatDelay),
+                                std::to_string(TUpDown::RepeatInterval)},
+                               ']')),
+    });
 }
 
 std::string FormStateJson(const TFormMain& form, WebFace& face) {
@@ -84,19 +149,11 @@ std::string FormStateJson(const TFormMain& form, WebFace& face) {
         Field("label", text(form.LabelKousuu.Caption())),
         Field("editOne", text(form.EditOne.Text())),
         Field("editKousuu", text(form.EditKousuu.Text())),
+        Field("kousuuRange",
+              Joined('[', {number(form.UpDownKousuu.Min()), number(form.UpDownKousuu.Max())}, ']')),
         Field("following", boolean(form.ImageZahyou.Enabled())),
         Field("focus", text(ActiveControlName(form))),
-        Field("tabOrder", JsonStrings(TabOrderNames(form))),
-        Field("repeat",
-              Joined('[', {number(TUpDown::RepeatDelay), number(TUpDown::RepeatInterval)}, ']')),
         Field("description", text(form.ImageZahyou.Description())),
-        Field("names", JsonObject({
-                           Field("EditOne", text(form.EditOne.AccessibleName)),
-                           Field("EditKousuu", text(form.EditKousuu.AccessibleName)),
-                           Field("ButtonOne", text(form.ButtonOne.AccessibleName)),
-                           Field("ButtonGenten", text(form.ButtonGenten.AccessibleName)),
-                           Field("ImageZahyou", text(form.ImageZahyou.AccessibleName)),
-                       })),
         Field("pictures", number(face.Pictures())),
         Field("failures", JsonStrings(face.TakeFailures())),
         Field("closed", boolean(face.Closed())),

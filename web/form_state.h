@@ -1,6 +1,6 @@
 #pragma once
 
-// What the window's controls show, as one JSON object for the page's script to lay out.
+// The window's layout, and what its controls show, as JSON objects for the page's script.
 
 #include <string>
 
@@ -8,6 +8,10 @@
 #include "web/web_face.h"
 
 namespace kinji {
+
+// What does not change: each control's kind, place in the window, caption alignment, font and
+// accessible name, in the layout's order; the tab order; the spin arrows' repeat.
+std::string FormLayoutJson();
 
 // Takes the face's pending failures into the object.
 std::string FormStateJson(const TFormMain& form, WebFace& face);

@@ -11,6 +11,13 @@ const kHeight = 556;
 
 const byId = (id) => document.getElementById(id);
 
+// The window's fonts as the page's cut-down copies of them are named.
+const kFamilies = {
+  "ＭＳ Ｐゴシック": '"kinji PGothic", sans-serif',
+  "ＭＳ ゴシック": '"kinji Gothic", monospace',
+  "ＭＳ 明朝": '"kinji Mincho", serif',
+};
+
 (function Start(module) {
   const call = {
     start: module.cwrap("KinjiStart", null, ["number"]),
@@ -28,9 +35,12 @@ const byId = (id) => document.getElementById(id);
     pointerMove: module.cwrap("KinjiPointerMove", null, ["number", "number"]),
     pointerDown: module.cwrap("KinjiPointerDown", null, []),
     keyDown: module.cwrap("KinjiKeyDown", "boolean", ["number", "boolean"]),
+    layout: module.cwrap("KinjiLayout", "string", []),
   };
 
   const windowElement = byId("window");
+  const layout = JSON.parse(call.layout());
+  Build();
   const canvas = byId("ImageZahyou");
   const context = canvas.getContext("2d");
   const combo = byId("ComboBoxKansuu");
@@ -42,6 +52,101 @@ const byId = (id) => document.getElementById(id);
   let state = null;
   // Each text field's own undo: the texts it held before each run of the user's editing.
   const undo = new Map([byId("EditOne"), byId("EditKousuu"), combo].map((field) => [field, []]));
+
+  // The window's elements, made from its layout, each at its place in the window: the panels and
+  // other elements first, in the layout's order, then the controls that take the focus, in the
+  // window's tab order, so that Tab follows it. The list's arrow, drop-down and shade belong to the
+  // function list.
+  function Build() {
+    windowElement.setAttribute("aria-label", document.title.trim());
+    const made = new Map();
+    for (const [name, control] of Object.entries(layout.controls)) {
+      const element = Make(name, control);
+      Place(element, control.bounds, control.font);
+      if (control.accessibleName !== "") element.setAttribute("aria-label", control.accessibleName);
+      made.set(name, element);
+      // To a screen reader the field of a spin control is the spin button.
+      if (control.kind === "upDown") made.get(control.associate).setAttribute("role", "spinbutton");
+    }
+    const stops = new Set(layout.tabOrder);
+    for (const [name, element] of made) if (!stops.has(name)) windowElement.append(element);
+    for (const name of layout.tabOrder) windowElement.append(made.get(name));
+    MakeKansuuDropDown(layout.controls.ComboBoxKansuu);
+  }
+
+  function Make(name, control) {
+    const tags = { panel: "div", image: "canvas", edit: "input", button: "button", label: "span",
+      comboBox: "input", upDown: "div" };
+    const element = document.createElement(tags[control.kind]);
+    element.id = name;
+    if (control.kind === "panel") {
+      element.className = control.captionLeft ? "panel left" : "panel";
+      const caption = document.createElement("span");
+      caption.className = "caption";
+      caption.id = `${name}Caption`;
+      caption.setAttribute("aria-hidden", "true");
+      element.append(caption);
+      // A panel with a name of its own shows the program's output: the formula.
+      if (control.accessibleName !== "") element.setAttribute("role", "status");
+    } else if (control.kind === "label") {
+      element.setAttribute("role", "status");
+    } else if (control.kind === "image") {
+      element.setAttribute("role", "img");
+      element.setAttribute("aria-describedby", "ZahyouDescription");
+      element.tabIndex = -1;
+    } else if (control.kind === "comboBox") {
+      for (const [attribute, value] of [["role", "combobox"], ["aria-autocomplete", "none"],
+        ["aria-expanded", "false"], ["aria-controls", "KansuuList"], ["autocomplete", "off"],
+        ["spellcheck", "false"]]) {
+        element.setAttribute(attribute, value);
+      }
+    } else if (control.kind === "upDown") {
+      element.append(Arrow("UpDownUp", "ｎを増やす"), Arrow("UpDownDown", "ｎを減らす"));
+    }
+    return element;
+  }
+
+  function Arrow(id, name) {
+    const arrow = document.createElement("button");
+    arrow.id = id;
+    arrow.tabIndex = -1;
+    arrow.setAttribute("aria-label", name);
+    return arrow;
+  }
+
+  function Place(element, [left, top, width, height], font) {
+    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`,
+      height: `${height}px` });
+    if (font === undefined) return;
+    element.style.font = CssFont(font);
+    if (font[3]) element.style.color = "#f00";
+  }
+
+  function CssFont([name, size, bold]) {
+    return `${bold ? "bold " : ""}${size}px ${kFamilies[name]}`;
+  }
+
+  // The list's arrow at the field's right inside its border, the drop-down under it.
+  function MakeKansuuDropDown({ bounds: [left, top, width, height], font, accessibleName }) {
+    const drop = document.createElement("div");
+    drop.id = "KansuuDrop";
+    drop.setAttribute("aria-hidden", "true");
+    Place(drop, [left + width - 17, top + 1, 16, height - 2]);
+    // Over the window while the drop-down is open: a press anywhere else closes it and does
+    // nothing more, as the desktop's drop-down takes that press.
+    const shade = document.createElement("div");
+    shade.id = "KansuuShade";
+    shade.hidden = true;
+    Place(shade, [0, 0, kWidth, kHeight]);
+    const list = document.createElement("ul");
+    list.id = "KansuuList";
+    list.setAttribute("role", "listbox");
+    list.setAttribute("aria-label", accessibleName);
+    list.hidden = true;
+    Object.assign(list.style, { left: `${left}px`, top: `${top + height}px`, width: `${width}px`,
+      font: CssFont(font) });
+    windowElement.append(drop, shade, list);
+  }
 
   // The whole window, scaled down where the viewport is smaller; the graph at the screen's
   // resolution.
@@ -83,10 +188,7 @@ const byId = (id) => document.getElementById(id);
 
   // What the controls hold, where the focus is, and the failures to show.
   function Show() {
-    const first = state === null;
     state = JSON.parse(call.state());
-    // The controls that take the focus, in the window's tab order, after (and so over) the panels.
-    if (first) for (const name of state.tabOrder) windowElement.append(byId(name));
     if (state.closed) {
       document.body.replaceChildren();
       return;
@@ -99,12 +201,15 @@ const byId = (id) => document.getElementById(id);
     ShowKansuuList();
     SetValue("ComboBoxKansuu", state.comboText);
     SetText("PanelG", state.panelG);
-    byId("PanelG").style.fontSize = state.panelGSize > 0 ? `${state.panelGSize}pt` : "";
+    const formulaSize = layout.controls.PanelG.font[1];
+    byId("PanelG").style.fontSize = state.panelGSize > 0 ? `${state.panelGSize}pt` : `${formulaSize}px`;
     SetText("LabelKousuu", state.label);
     SetValue("EditOne", state.editOne);
     SetValue("EditKousuu", state.editKousuu);
-    byId("EditKousuu").setAttribute("aria-valuenow", state.editKousuu);
-    for (const [id, name] of Object.entries(state.names)) byId(id).setAttribute("aria-label", name);
+    const field = byId("EditKousuu");
+    field.setAttribute("aria-valuenow", state.editKousuu);
+    field.setAttribute("aria-valuemin", state.kousuuRange[0]);
+    field.setAttribute("aria-valuemax", state.kousuuRange[1]);
     SetText("ZahyouDescription", state.description);
     // While the origin follows the pointer the graph area is a tab stop, as on the desktop.
     following = state.following;
@@ -231,12 +336,12 @@ const byId = (id) => document.getElementById(id);
     };
     const repeat = () => {
       Act(() => call.step(delta));
-      timer = setTimeout(repeat, state.repeat[1]);
+      timer = setTimeout(repeat, layout.repeat[1]);
     };
     arrow.addEventListener("pointerdown", (event) => {
       if (event.button !== 0) return;
       stop();
-      timer = setTimeout(repeat, state.repeat[0]);
+      timer = setTimeout(repeat, layout.repeat[0]);
     });
     for (const type of ["pointerup", "pointerleave", "pointercancel"]) {
       arrow.addEventListener(type, stop);
@@ -260,6 +365,7 @@ const byId = (id) => document.getElementById(id);
         option.id = `KansuuOption${index}`;
         option.setAttribute("role", "option");
         option.textContent = item;
+        option.style.height = option.style.lineHeight = `${layout.controls.ComboBoxKansuu.itemHeight}px`;
         option.addEventListener("click", () => PickFromList(index));
         return option;
       }));
@@ -311,7 +417,7 @@ const byId = (id) => document.getElementById(id);
   // panel, a label, a spin arrow or the fixed graph area, leaves it where it was. The graph area
   // takes it only while the origin follows the pointer.
   function TakesFocus(element) {
-    return state.tabOrder.includes(element.id) && element.tabIndex >= 0 && !element.disabled;
+    return layout.tabOrder.includes(element.id) && element.tabIndex >= 0 && !element.disabled;
   }
   // A press that moves the focus out of a field whose failure box then opens goes on once the box
   // is closed, as on the desktop: the list's arrow opens the list, the graph area fixes the origin.
@@ -343,7 +449,7 @@ const byId = (id) => document.getElementById(id);
   // the failure box or to another tab, and coming back, is no move.
   windowElement.addEventListener("focusin", (event) => {
     const name = event.target.id;
-    if (name !== shownFocus && state.tabOrder.includes(name)) Act(() => call.focus(name));
+    if (name !== shownFocus && layout.tabOrder.includes(name)) Act(() => call.focus(name));
     // A field reached with the keyboard has its text selected, so that typing replaces it.
     if (tabbing && event.target instanceof HTMLInputElement) event.target.select();
   });
@@ -352,7 +458,7 @@ const byId = (id) => document.getElementById(id);
     const forward = { ArrowLeft: false, ArrowUp: false, ArrowRight: true, ArrowDown: true }[event.key];
     if (forward === undefined || !(event.target instanceof HTMLButtonElement)) return;
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const stops = state.tabOrder.map(byId).filter(TakesFocus);
+    const stops = layout.tabOrder.map(byId).filter(TakesFocus);
     const here = stops.indexOf(event.target);
     if (here < 0) return;
     event.preventDefault();
