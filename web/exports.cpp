@@ -1,11 +1,9 @@
-// The functions the page's script calls: one per kind of user action, passing it to the control
-// it is named for, and the queries for what to show afterwards. Controls are named as in the
-// window ("ButtonByouga", "EditOne", ...).
+#include "web/exports.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/form_main.h"
 #include "web/form_state.h"
@@ -29,20 +27,23 @@ std::optional<Page>& ThePage() {
 
 TFormMain& Form() { return ThePage()->form; }
 
-const TButton* ButtonNamed(std::string_view name) {
-    TFormMain& form = Form();
-    if (name == "ButtonOne") return &form.ButtonOne;
-    if (name == "ButtonGenten") return &form.ButtonGenten;
-    if (name == "ButtonByouga") return &form.ButtonByouga;
-    if (name == "ButtonClose") return &form.ButtonClose;
-    return nullptr;
+// The control of that name when it is of that kind.
+template <class Control>
+Control* Named(std::string_view name, TControlKind kind) {
+    const TControl* control = std::as_const(Form()).ControlNamed(name);
+    if (control == nullptr || control->Layout.Kind != kind) return nullptr;
+    return const_cast<Control*>(static_cast<const Control*>(control));
 }
 
-TEdit* EditNamed(std::string_view name) {
-    TFormMain& form = Form();
-    if (name == "EditOne") return &form.EditOne;
-    if (name == "EditKousuu") return &form.EditKousuu;
-    return nullptr;
+std::optional<TKey> KeyNamed(std::string_view key) {
+    constexpr std::pair<std::string_view, TKey> kKeys[] = {
+        {"ArrowLeft", TKey::Left}, {"ArrowUp", TKey::Up},   {"ArrowRight", TKey::Right},
+        {"ArrowDown", TKey::Down}, {"Enter", TKey::Return}, {" ", TKey::Space},
+        {"Escape", TKey::Escape}};
+    for (const auto& [name, value] : kKeys) {
+        if (name == key) return value;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,13 +77,15 @@ std::int32_t KinjiPixelWidth() { return ThePage()->face.PixelWidth(); }
 std::int32_t KinjiPixelHeight() { return ThePage()->face.PixelHeight(); }
 
 void KinjiClick(const char* button) {
-    if (const kinji::TButton* b = kinji::ButtonNamed(button)) b->Click();
+    if (const auto* b = kinji::Named<kinji::TButton>(button, kinji::TControlKind::Button)) {
+        b->Click();
+    }
 }
 
 void KinjiType(const char* field, const char* text) {
-    if (std::string_view(field) == "ComboBoxKansuu") {
-        Form().ComboBoxKansuu.Typed(text);
-    } else if (kinji::TEdit* edit = kinji::EditNamed(field)) {
+    if (auto* combo = kinji::Named<kinji::TComboBox>(field, kinji::TControlKind::ComboBox)) {
+        combo->Typed(text);
+    } else if (auto* edit = kinji::Named<kinji::TEdit>(field, kinji::TControlKind::Edit)) {
         edit->Typed(text);
     }
 }
@@ -90,20 +93,17 @@ void KinjiType(const char* field, const char* text) {
 void KinjiPick(int index) { Form().ComboBoxKansuu.Picked(index); }
 void KinjiStepList(int delta) { Form().ComboBoxKansuu.Stepped(delta); }
 
-// The focus has moved to the control of that name (one of the window's tab stops).
-void KinjiFocus(const char* name) {
-    if (const kinji::TControl* control = Form().ControlNamed(name)) Form().FocusEntered(*control);
+void KinjiFocus(const char* control) {
+    if (const kinji::TControl* c = Form().ControlNamed(control)) Form().FocusEntered(*c);
 }
 
 void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
 void KinjiPointerMove(std::int32_t x, std::int32_t y) { Form().ImageZahyou.MouseMove(x, y); }
 void KinjiPointerDown() { Form().ImageZahyou.MouseDown(); }
 
-// A key on the graph area: 0 to 6 for Left, Up, Right, Down, Return, Space and Escape. Returns
-// whether the area took it, which it does only while the origin follows the pointer.
-bool KinjiKeyDown(int key, bool shift) {
-    if (key < 0 || key > static_cast<int>(kinji::TKey::Escape)) return false;
-    return Form().ImageZahyou.KeyDown(static_cast<kinji::TKey>(key), shift);
+bool KinjiKeyDown(const char* key, bool shift) {
+    const std::optional<kinji::TKey> named = kinji::KeyNamed(key);
+    return named && Form().ImageZahyou.KeyDown(*named, shift);
 }
 
 }  // extern "C"

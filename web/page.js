@@ -34,7 +34,7 @@ const kFamilies = {
     step: module.cwrap("KinjiStep", null, ["number"]),
     pointerMove: module.cwrap("KinjiPointerMove", null, ["number", "number"]),
     pointerDown: module.cwrap("KinjiPointerDown", null, []),
-    keyDown: module.cwrap("KinjiKeyDown", "boolean", ["number", "boolean"]),
+    keyDown: module.cwrap("KinjiKeyDown", "boolean", ["string", "boolean"]),
     layout: module.cwrap("KinjiLayout", "string", []),
   };
 
@@ -496,12 +496,9 @@ const kFamilies = {
     });
   });
 
-  const kKeys = ["ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown", "Enter", " ", "Escape"];
   canvas.addEventListener("keydown", (event) => {
-    const key = kKeys.indexOf(event.key);
-    if (key < 0) return;
     let taken = false;
-    Act(() => (taken = call.keyDown(key, event.shiftKey)));
+    Act(() => (taken = call.keyDown(event.key, event.shiftKey)));
     if (taken) event.preventDefault();
   });
 

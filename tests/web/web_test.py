@@ -187,7 +187,8 @@ def origin_by_keyboard(page):
     area.send_keys(Keys.SHIFT, Keys.ARROW_RIGHT)
     area.send_keys(Keys.ARROW_UP)
     area.send_keys(Keys.ENTER)
-    same_picture(page, ["click:ButtonGenten", "key:2:1", "key:1:0", "key:4:0"])
+    same_picture(page, ["click:ButtonGenten", "key:ArrowRight:1", "key:ArrowUp:0",
+                        "key:Enter:0"])
     assert page.run("return document.activeElement.id") == "ButtonGenten"
 
 

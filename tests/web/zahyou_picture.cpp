@@ -6,7 +6,7 @@
 //                                             given)
 //
 // Actions: click:NAME, type:NAME:TEXT, focus:NAME, pick:INDEX, step:DELTA, move:X:Y, down,
-// key:KEY:SHIFT (KEY 0 to 6 for Left, Up, Right, Down, Return, Space, Escape; SHIFT 0 or 1).
+// key:KEY:SHIFT (KEY the browser's name of the key: ArrowLeft, Enter, Escape, ...; SHIFT 0 or 1).
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,20 +14,7 @@
 #include <iostream>
 #include <string>
 
-extern "C" {
-void KinjiStart(double ratio);
-const std::uint8_t* KinjiPixels();
-std::int32_t KinjiPixelWidth();
-std::int32_t KinjiPixelHeight();
-void KinjiClick(const char* button);
-void KinjiType(const char* field, const char* text);
-void KinjiFocus(const char* name);
-void KinjiPick(int index);
-void KinjiStep(int delta);
-void KinjiPointerMove(std::int32_t x, std::int32_t y);
-void KinjiPointerDown();
-bool KinjiKeyDown(int key, bool shift);
-}
+#include "web/exports.h"
 
 namespace {
 
@@ -54,7 +41,7 @@ bool Run(const std::string& action) {
     } else if (kind == "down") {
         KinjiPointerDown();
     } else if (kind == "key") {
-        KinjiKeyDown(std::atoi(first.c_str()), std::atoi(last.c_str()) != 0);
+        KinjiKeyDown(first.c_str(), std::atoi(last.c_str()) != 0);
     } else {
         return false;
     }
