@@ -4,16 +4,11 @@
 #include <string>
 
 #include "app/form_main.h"
+#include "app/zahyou_curves.h"
 #include "base/checked.h"
 #include "series/series.h"
 
 namespace kinji {
-
-namespace {
-
-constexpr std::int32_t kSamples = 3000;
-
-}  // namespace
 
 void SelectKansuu() {
     KansuuNo = RangeChecked<std::uint8_t>(
@@ -22,26 +17,11 @@ void SelectKansuu() {
     FormMain->PanelG.SetCaption(" 近似多項式 ＝ " + std::string(KinjiShiki[KansuuNo]));
 }
 
-void DrawKansuu() {
-    Canvas& canvas = FormMain->ZahyouCanvas();
-    canvas.Pen.Color = clBlue;
-    canvas.Pen.Width = 3;
-    double a = FormMain->XMin;
-    double b = FormMain->XMax;
-    if (EndsAtOne(KansuuNo)) b = 1.0;
-    if (OnUnitInterval(KansuuNo)) {
-        a = -1.0;
-        b = 1.1;
-    }
-    FormMain->DrawGraph(KansuuValue, kSamples, a, b);
-}
+void DrawKansuu() { PlotKansuu(*FormMain, FormMain->ZahyouCanvas()); }
 
 void DrawKinji() {
     Kousuu = RangeChecked<std::uint8_t>(FormMain->UpDownKousuu.Position(), 0, KousuuMax);
-    Canvas& canvas = FormMain->ZahyouCanvas();
-    canvas.Pen.Color = clRed;
-    canvas.Pen.Width = 2;
-    FormMain->DrawGraph(KinjiValue, KinjiValues, kSamples, FormMain->XMin, FormMain->XMax);
+    PlotKinji(*FormMain, FormMain->ZahyouCanvas());
     FormMain->LabelKousuu.SetCaption(KousuuCaption(Kousuu));
     FormMain->UpDownKousuu.SetPosition(Kousuu + 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zahyou_curves.h"
 #include "graph/test_frame.h"
 #include "raster/image_canvas.h"
 #include "raster/round_pen.h"
@@ -28,12 +29,8 @@ struct BenchFrame : LayoutFrame<ImageCanvas> {
 // grid, the function in blue and its partial sum in red.
 void DrawPressPicture(BenchFrame& frame) {
     frame.DrawZahyou();
-    frame.canvas.Pen.Color = clBlue;
-    frame.canvas.Pen.Width = 3;
-    frame.DrawGraph(KansuuValue, 3000, frame.XMin, frame.XMax);
-    frame.canvas.Pen.Color = clRed;
-    frame.canvas.Pen.Width = 2;
-    frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
+    PlotKansuu(frame, frame.canvas);
+    PlotKinji(frame, frame.canvas);
 }
 
 // The press's picture on the canvas alone, at a ratio of range(0) / 100.
@@ -83,10 +80,8 @@ std::vector<DeviceStroke> PressStrokes(double ratio) {
     TestFrame frame;
     frame.DrawZahyou();
     frame.canvas.ops.clear();
-    frame.canvas.Pen.Width = 3;
-    frame.DrawGraph(KansuuValue, 3000, frame.XMin, frame.XMax);
-    frame.canvas.Pen.Width = 2;
-    frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax);
+    PlotKansuu(frame, frame.canvas);
+    PlotKinji(frame, frame.canvas);
     const auto device = [ratio](double exact) {
         return static_cast<std::int64_t>(std::nearbyint(exact * ratio));
     };
@@ -186,10 +181,8 @@ void DrawGraphKinji50(benchmark::State& state) {
     Kousuu = KousuuMax;
     BenchFrame frame("100");
     frame.DrawZahyou();
-    frame.canvas.Pen.Color = clRed;
-    frame.canvas.Pen.Width = 2;
     for (auto _ : state) {
-        frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
+        PlotKinji(frame, frame.canvas);
         benchmark::DoNotOptimize(frame.canvas.Image().Data());
     }
 }

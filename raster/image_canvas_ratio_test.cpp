@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/zahyou_curves.h"
 #include "graph/test_frame.h"
 #include "raster/image_canvas.h"
 #include "raster/stroke_reference.h"
@@ -187,12 +188,8 @@ struct ScaledFrame : LayoutFrame<ImageCanvas> {
     // What a press of the Draw button draws at index 50 for 1/(1-x).
     void DrawPress() {
         DrawZahyou();
-        canvas.Pen.Color = clBlue;
-        canvas.Pen.Width = 3;
-        DrawGraph(KansuuValue, 3000, XMin, XMax);
-        canvas.Pen.Color = clRed;
-        canvas.Pen.Width = 2;
-        DrawGraph(KinjiValue, 3000, XMin, XMax);
+        PlotKansuu(*this, canvas);
+        PlotKinji(*this, canvas);
     }
 };
 

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/zahyou_curves.h"
 #include "base/double_bits.h"
 #include "base/extended.h"
 #include "base/failure.h"
@@ -193,26 +194,13 @@ void Pictures(std::ostream& out) {
             picture("grid", [&] { frame.DrawZahyou(); });
             // The exact curve's values may differ in their last bits: its pixels may not.
             frame.canvas.pixelsOnly = true;
-            frame.canvas.Pen.Color = clBlue;
-            frame.canvas.Pen.Width = 3;
-            double a = frame.XMin;
-            double b = frame.XMax;
-            if (EndsAtOne(no)) b = 1.0;
-            if (OnUnitInterval(no)) {
-                a = -1.0;
-                b = 1.1;
-            }
-            picture("kansuu", [&] { frame.DrawGraph(KansuuValue, 3000, a, b); });
+            picture("kansuu", [&] { PlotKansuu(frame, frame.canvas); });
             frame.canvas.pixelsOnly = false;
-            frame.canvas.Pen.Color = clRed;
-            frame.canvas.Pen.Width = 2;
             for (int n = 0; n <= KousuuMax; ++n) {
                 if (!everyIndex && n != 0 && n != 1 && n != 2 && n != 7 && n != 25 && n != 50)
                     continue;
                 Kousuu = static_cast<std::uint8_t>(n);
-                picture("kinji " + std::to_string(n), [&] {
-                    frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
-                });
+                picture("kinji " + std::to_string(n), [&] { PlotKinji(frame, frame.canvas); });
             }
         }
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+// The curves of the window's picture as its commands draw them: the pens, the number of samples
+// and the interval of each. Whatever draws the window's picture elsewhere (the cross-processor
+// sweep, tests, benchmarks) draws it with these, so that it checks the picture the window shows.
+
+#include "graph/canvas.h"
+#include "graph/zahyou_frame.h"
+
+namespace kinji {
+
+// The exact curve of function KansuuNo in blue, 3 pixels wide: over the visible range, but from
+// -1 to 1.1 for the function on the unit interval and up to 1 for those that end at one.
+void PlotKansuu(ZahyouFrame& frame, Canvas& canvas);
+
+// The partial sum of index Kousuu of function KansuuNo in red, 2 pixels wide, over the visible
+// range.
+void PlotKinji(ZahyouFrame& frame, Canvas& canvas);
+
+}  // namespace kinji
