@@ -12,7 +12,7 @@ namespace {
 // The bitmap's pixels as an RGB32 image with ratio 1, not copied.
 QImage DevicePixels(const PixelImage& image) {
     return QImage(reinterpret_cast<const uchar*>(image.Data()), image.Width(), image.Height(),
-                  image.Width() * static_cast<int>(sizeof(Argb)), QImage::Format_RGB32);
+                  image.Width() * static_cast<int>(sizeof(Pixel32)), QImage::Format_RGB32);
 }
 
 // Copies the bitmap pixel for pixel, with the painter working in device pixels: at a fractional

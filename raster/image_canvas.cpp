@@ -155,7 +155,7 @@ void ImageCanvas::LineDevice(const Point& point) {
 }
 
 void ImageCanvas::FillDevice(const Fill& fill) {
-    const Argb colour = PixelOf(fill.colour, order_);
+    const Pixel32 colour = PixelOf(fill.colour, order_);
     if (Covers(fill.rect, ClipRect())) {
         image_.Fill(colour);
         return;

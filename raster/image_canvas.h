@@ -30,7 +30,7 @@ namespace kinji {
 // the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 class ImageCanvas : public Canvas {
   public:
-    explicit ImageCanvas(PixelSize size, double ratio = 1, PixelOrder order = PixelOrder::Argb);
+    explicit ImageCanvas(PixelSize size, double ratio = 1, PixelOrder order = PixelOrder::Rgb32);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
     ImageCanvas& operator=(const ImageCanvas&) = delete;
@@ -76,7 +76,7 @@ class ImageCanvas : public Canvas {
     struct Ink {
         TPen pen;
         double ratio = 0;  // none yet
-        Argb colour = 0;
+        Pixel32 colour = 0;
         bool thin = false;
         bool dotted = false;
         int width = 0;              // device pixels

@@ -44,7 +44,7 @@ class Reference {
 
     // A level line at row y (logical) from column x0 to x1, solid (thickness as a pen of width
     // 1) or dotted.
-    void LevelLine(double x0, double x1, double y, bool dotted, Argb colour) {
+    void LevelLine(double x0, double x1, double y, bool dotted, Pixel32 colour) {
         const std::int64_t from = Device(x0);
         const std::int64_t to = Device(x1);
         const int width = dotted ? 1 : Width(1);
@@ -57,7 +57,7 @@ class Reference {
         }
     }
 
-    void Stroke(ExactPosition a, ExactPosition b, int penWidth, Argb colour) {
+    void Stroke(ExactPosition a, ExactPosition b, int penWidth, Pixel32 colour) {
         const int width = Width(penWidth);
         const double o = width % 2 == 1 ? 0.5 : 0.0;
         const double ax = Device(a.x) + o, ay = Device(a.y) + o;
@@ -77,7 +77,7 @@ class Reference {
     }
 
   private:
-    void Set(std::int64_t column, std::int64_t row, Argb colour) {
+    void Set(std::int64_t column, std::int64_t row, Pixel32 colour) {
         if (row >= 0 && row < image_.Height() && column >= 0 && column < image_.Width()) {
             image_.Row(row)[column] = colour;
         }

@@ -26,7 +26,7 @@ TEST(ImageCanvas, GridDotsFallOnTheGridLinesAndAxesAreSolid) {
     int silver = 0;
     for (int row = 0; row < image.Height(); ++row) {
         for (int column = 0; column < image.Width(); ++column) {
-            const Argb p = image.Pixel(column, row);
+            const Pixel32 p = image.Pixel(column, row);
             if (p == kSilver) {
                 ++silver;
                 EXPECT_TRUE(OnGrid(column, row)) << column << "," << row;

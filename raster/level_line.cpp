@@ -10,7 +10,7 @@ namespace {
 // 0..size-1; pixel(k) addresses position k of it. With dotted, only those an even distance
 // from `from`.
 template <typename Pixel>
-void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted, Argb colour,
+void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted, Pixel32 colour,
              Pixel pixel) {
     const std::int64_t first = std::max<std::int64_t>(std::min(from, to), 0);
     const std::int64_t last = std::min<std::int64_t>(std::max(from, to), size - 1);
@@ -24,7 +24,7 @@ void DrawRun(std::int64_t from, std::int64_t to, std::int64_t size, bool dotted,
 }  // namespace
 
 bool DrawLevelLine(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, bool dotted, Argb colour, int width) {
+                   std::int64_t y1, bool dotted, Pixel32 colour, int width) {
     if (x0 != x1 && y0 != y1) return false;
     const std::int64_t before = std::max(width, 1) / 2;
     const std::int64_t thickness = std::max(width, 1);
@@ -32,7 +32,7 @@ bool DrawLevelLine(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, 
         const std::int64_t first = std::max<std::int64_t>(y0 - before, 0);
         const std::int64_t last = std::min<std::int64_t>(y0 - before + thickness, pixels.height);
         for (std::int64_t y = first; y < last; ++y) {
-            Argb* const line = pixels.Row(y);
+            Pixel32* const line = pixels.Row(y);
             DrawRun(x0, x1, pixels.width, dotted, colour, [line](int x) { return line + x; });
         }
     } else {

@@ -14,10 +14,10 @@ namespace kinji {
 // corners for even ones. A dotted line paints every second pixel counted from (x0, y0). Ends may
 // lie anywhere in the range of +-2^40: only pixels inside the image are visited.
 bool DrawLevelLine(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                   std::int64_t y1, bool dotted, Argb colour, int width = 1);
+                   std::int64_t y1, bool dotted, Pixel32 colour, int width = 1);
 
 inline bool DrawLevelLine(PixelImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                          std::int64_t y1, bool dotted, Argb colour, int width = 1) {
+                          std::int64_t y1, bool dotted, Pixel32 colour, int width = 1) {
     return DrawLevelLine(PixelBuffer::Of(image), x0, y0, x1, y1, dotted, colour, width);
 }
 

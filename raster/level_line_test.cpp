@@ -15,7 +15,7 @@ struct Point {
     int y;
 };
 
-Argb Pixel(const PixelImage& image, Point p) { return image.Pixel(p.x, p.y); }
+Pixel32 Pixel(const PixelImage& image, Point p) { return image.Pixel(p.x, p.y); }
 
 PixelImage Blank() {
     PixelImage image(PixelSize{30, 20}, kWhite);

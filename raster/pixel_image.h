@@ -13,19 +13,22 @@
 
 namespace kinji {
 
-using Argb = std::uint32_t;
+// A pixel as the image holds it, in one of two orders.
+using Pixel32 = std::uint32_t;
 
-enum class PixelOrder { Argb, Rgba };
+// Rgb32: 0xffRRGGBB in a 32-bit word, as Qt's RGB32 images; RgbaBytes: the bytes R, G, B, 255 in
+// memory, as a browser's canvas takes them.
+enum class PixelOrder { Rgb32, RgbaBytes };
 
-constexpr Argb ArgbOf(Rgb c) {
-    return 0xff000000u | static_cast<Argb>(c.r) << 16 | static_cast<Argb>(c.g) << 8 | c.b;
+constexpr Pixel32 ArgbOf(Rgb c) {
+    return 0xff000000u | static_cast<Pixel32>(c.r) << 16 | static_cast<Pixel32>(c.g) << 8 | c.b;
 }
 
-// A colour's pixel in the order; Rgba is the bytes R, G, B, 255 in memory.
-constexpr Argb PixelOf(Rgb c, PixelOrder order) {
+// A colour's pixel in the order.
+constexpr Pixel32 PixelOf(Rgb c, PixelOrder order) {
     static_assert(std::endian::native == std::endian::little);
-    if (order == PixelOrder::Argb) return ArgbOf(c);
-    return 0xff000000u | static_cast<Argb>(c.b) << 16 | static_cast<Argb>(c.g) << 8 | c.r;
+    if (order == PixelOrder::Rgb32) return ArgbOf(c);
+    return 0xff000000u | static_cast<Pixel32>(c.b) << 16 | static_cast<Pixel32>(c.g) << 8 | c.r;
 }
 
 struct PixelSize {
@@ -37,18 +40,18 @@ struct PixelSize {
 class PixelImage {
   public:
     PixelImage() = default;
-    PixelImage(PixelSize size, Argb colour)
+    PixelImage(PixelSize size, Pixel32 colour)
         : size_(size), pixels_(static_cast<std::size_t>(size.width) * size.height, colour) {}
 
     PixelSize Size() const { return size_; }
     std::int32_t Width() const { return size_.width; }
     std::int32_t Height() const { return size_.height; }
     bool IsNull() const { return pixels_.empty(); }
-    const Argb* Data() const { return pixels_.data(); }
-    Argb* Row(std::int64_t y) { return pixels_.data() + y * size_.width; }
-    const Argb* Row(std::int64_t y) const { return pixels_.data() + y * size_.width; }
-    Argb Pixel(std::int64_t x, std::int64_t y) const { return Row(y)[x]; }
-    void Fill(Argb colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+    const Pixel32* Data() const { return pixels_.data(); }
+    Pixel32* Row(std::int64_t y) { return pixels_.data() + y * size_.width; }
+    const Pixel32* Row(std::int64_t y) const { return pixels_.data() + y * size_.width; }
+    Pixel32 Pixel(std::int64_t x, std::int64_t y) const { return Row(y)[x]; }
+    void Fill(Pixel32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
 
     // Scaled to another size, each pixel taking the one under its centre.
     PixelImage Scaled(PixelSize size) const;
@@ -57,13 +60,13 @@ class PixelImage {
 
   private:
     PixelSize size_;
-    std::vector<Argb> pixels_;
+    std::vector<Pixel32> pixels_;
 };
 
 // The pixel rows of an image, for rasterisers that set pixels directly: taken once per drawing
 // operation instead of asking the image for its size and rows again and again.
 struct PixelBuffer {
-    Argb* bits = nullptr;
+    Pixel32* bits = nullptr;
     std::int64_t stride = 0;  // in pixels
     std::int64_t width = 0;
     std::int64_t height = 0;
@@ -71,7 +74,7 @@ struct PixelBuffer {
     static PixelBuffer Of(PixelImage& image) {
         return {image.Row(0), image.Width(), image.Width(), image.Height()};
     }
-    Argb* Row(std::int64_t y) const { return bits + y * stride; }
+    Pixel32* Row(std::int64_t y) const { return bits + y * stride; }
 };
 
 }  // namespace kinji

@@ -21,7 +21,7 @@ constexpr int kWidest = 32;
 RoundPen::RoundPen(int width) : width_(width), shapes_(width <= kWidest ? kSide * kSide : 0) {}
 
 void RoundPen::Draw(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                    std::int64_t y1, Argb colour) {
+                    std::int64_t y1, Pixel32 colour) {
     const std::int64_t dx = x1 - x0;
     const std::int64_t dy = y1 - y0;
     if (shapes_.empty() || std::max(std::abs(dx), std::abs(dy)) > kReach) {
@@ -32,9 +32,9 @@ void RoundPen::Draw(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0,
     const bool inside = x0 + shape.left >= 0 && x0 + shape.right < pixels.width &&
                         y0 + shape.top >= 0 && y0 + shape.bottom < pixels.height;
     if (inside) {
-        Argb* const start = pixels.Row(y0) + x0;
+        Pixel32* const start = pixels.Row(y0) + x0;
         for (const Span& span : shape.spans) {
-            Argb* const line = start + span.row * pixels.stride;
+            Pixel32* const line = start + span.row * pixels.stride;
             std::fill(line + span.first, line + span.last + 1, colour);
         }
         return;

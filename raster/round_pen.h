@@ -18,7 +18,7 @@ class RoundPen {
 
     int Width() const { return width_; }
     void Draw(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-              std::int64_t y1, Argb colour);
+              std::int64_t y1, Pixel32 colour);
 
   private:
     // The pixels of one row of a stroke, from its start: columns first..last of row `row`.

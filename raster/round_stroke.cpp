@@ -100,12 +100,12 @@ constexpr double kSmallBox = 64;
 }  // namespace
 
 void DrawRoundStroke(PixelImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, Argb colour) {
+                     std::int64_t y1, int width, Pixel32 colour) {
     DrawRoundStroke(PixelBuffer::Of(image), x0, y0, x1, y1, width, colour);
 }
 
 void DrawRoundStroke(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, Argb colour) {
+                     std::int64_t y1, int width, Pixel32 colour) {
     const double offset = width % 2 == 1 ? 0.5 : 0.0;
     const Capsule capsule(x0 + offset, y0 + offset, x1 + offset, y1 + offset, width / 2.0);
     // The rows and columns the stroke can reach, clipped to the image.
@@ -117,7 +117,7 @@ void DrawRoundStroke(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0
 
     const bool small = (right - left + 1) * (bottom - top + 1) <= kSmallBox;
     for (int row = static_cast<int>(top); row < bottom; ++row) {
-        Argb* const line = pixels.Row(row);
+        Pixel32* const line = pixels.Row(row);
         if (small) {
             for (int column = static_cast<int>(left); column < right; ++column) {
                 if (capsule.Covers(column + 0.5, row + 0.5)) line[column] = colour;

@@ -12,8 +12,8 @@ namespace kinji {
 // ones, so that a level stroke is exactly `width` pixels thick. Ends may lie anywhere in the
 // range of +-2^40: only the rows inside the image are visited.
 void DrawRoundStroke(PixelImage& image, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, Argb colour);
+                     std::int64_t y1, int width, Pixel32 colour);
 void DrawRoundStroke(const PixelBuffer& pixels, std::int64_t x0, std::int64_t y0, std::int64_t x1,
-                     std::int64_t y1, int width, Argb colour);
+                     std::int64_t y1, int width, Pixel32 colour);
 
 }  // namespace kinji

@@ -6,10 +6,10 @@
 
 namespace kinji {
 
-inline constexpr Argb kWhite = ArgbOf(clWhite);
-inline constexpr Argb kSilver = ArgbOf(clSilver);
-inline constexpr Argb kBlack = ArgbOf(clBlack);
-inline constexpr Argb kBlue = ArgbOf(clBlue);
-inline constexpr Argb kRed = ArgbOf(clRed);
+inline constexpr Pixel32 kWhite = ArgbOf(clWhite);
+inline constexpr Pixel32 kSilver = ArgbOf(clSilver);
+inline constexpr Pixel32 kBlack = ArgbOf(clBlack);
+inline constexpr Pixel32 kBlue = ArgbOf(clBlue);
+inline constexpr Pixel32 kRed = ArgbOf(clRed);
 
 }  // namespace kinji

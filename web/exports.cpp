@@ -63,7 +63,7 @@ void KinjiSetRatio(double ratio) { ThePage()->face.SetRatio(ratio); }
 
 const char* KinjiState() {
     kinji::Page& page = *ThePage();
-    page.state = kinji::FormStateJson(page.form, page.face);
+    page.state = kinji::FormStateJson(page.form, page.face, page.face.TakeFailures());
     return page.state.c_str();
 }
 

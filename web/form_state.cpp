@@ -128,7 +128,8 @@ std::string FormLayoutJson() {
     });
 }
 
-std::string FormStateJson(const TFormMain& form, WebFace& face) {
+std::string FormStateJson(const TFormMain& form, const WebFace& face,
+                          const std::vector<std::string>& failures) {
     const auto text = JsonString;
     const auto number = [](long long v) { return std::to_string(v); };
     const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
@@ -155,7 +156,7 @@ std::string FormStateJson(const TFormMain& form, WebFace& face) {
         Field("focus", text(ActiveControlName(form))),
         Field("description", text(form.ImageZahyou.Description())),
         Field("pictures", number(face.Pictures())),
-        Field("failures", JsonStrings(face.TakeFailures())),
+        Field("failures", JsonStrings(failures)),
         Field("closed", boolean(face.Closed())),
     });
 }

@@ -3,6 +3,7 @@
 // The window's layout, and what its controls show, as JSON objects for the page's script.
 
 #include <string>
+#include <vector>
 
 #include "app/form_main.h"
 #include "web/web_face.h"
@@ -13,8 +14,10 @@ namespace kinji {
 // accessible name, in the layout's order; the tab order; the spin arrows' repeat.
 std::string FormLayoutJson();
 
-// Takes the face's pending failures into the object.
-std::string FormStateJson(const TFormMain& form, WebFace& face);
+// What the controls show, the face's pictures and whether it is closed, and the failures given
+// (the face's, taken: WebFace::TakeFailures).
+std::string FormStateJson(const TFormMain& form, const WebFace& face,
+                          const std::vector<std::string>& failures);
 
 // A JSON string literal of a UTF-8 text.
 std::string JsonString(const std::string& text);

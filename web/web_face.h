@@ -18,7 +18,7 @@ class WebFace : public TFormFace {
     // The graph area's size in the page's layout.
     static constexpr PixelSize kZahyouSize{1020, 462};
 
-    explicit WebFace(double ratio) : canvas_(kZahyouSize, ratio, PixelOrder::Rgba) {}
+    explicit WebFace(double ratio) : canvas_(kZahyouSize, ratio, PixelOrder::RgbaBytes) {}
 
     Canvas& ZahyouCanvas() override { return canvas_; }
     std::int32_t ZahyouWidth() const override { return kZahyouSize.width; }

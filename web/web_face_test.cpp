@@ -15,7 +15,7 @@ class WebFaceTest : public ::testing::Test {
     void SetUp() override { form.FormCreate(); }
 
     bool StateHas(const std::string& field) {
-        return FormStateJson(form, face).find(field) != std::string::npos;
+        return FormStateJson(form, face, face.TakeFailures()).find(field) != std::string::npos;
     }
 
     WebFace face{1.0};
@@ -23,7 +23,7 @@ class WebFaceTest : public ::testing::Test {
 };
 
 TEST_F(WebFaceTest, StateAfterStartUp) {
-    const std::string state = FormStateJson(form, face);
+    const std::string state = FormStateJson(form, face, face.TakeFailures());
     for (const char* field :
          {R"("caption":"　近似多項式")", R"("comboIndex":0)", R"("label":"ｎ＝ 1")",
           R"("editKousuu":"2")", R"("editOne":"100")", R"("following":false)",
