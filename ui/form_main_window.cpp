@@ -97,6 +97,7 @@ void FormMainWindow::BuildLayout() {
             widget->setAccessibleName(ToQString(std::string(row.AccessibleName)));
         }
         SetAlign(widget, row.Align);
+        widget->setObjectName(ToQString(row.Name));
         made[row.Name] = widget;
     }
     const auto widget = [&made](const TControl& control) { return made.at(control.Name()); };

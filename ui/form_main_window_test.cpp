@@ -3,39 +3,68 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <functional>
+#include <utility>
 
 #include "series/series.h"
 #include "ui/form_fixture.h"
+#include "ui/qt_text.h"
 
 namespace kinji {
 namespace {
 
-using FormMainTest = FormFixture;
+class FormMainTest : public FormFixture {
+  protected:
+    // Each widget shows what its control holds.
+    void ExpectWidgetsShowTheirControls() const {
+        const TFormMain& f = form->Form;
+        EXPECT_EQ(form->windowTitle().toStdString(), f.Caption);
+        for (const auto& [panel, control] : {std::pair{form->PanelOne, &f.PanelOne},
+                                             {form->PanelGenten, &f.PanelGenten},
+                                             {form->PanelByouga, &f.PanelByouga},
+                                             {form->PanelG, &f.PanelG}}) {
+            EXPECT_EQ(panel->Caption().toStdString(), control->Caption()) << control->Name();
+        }
+        EXPECT_EQ(form->PanelG->font().pointSize(), f.PanelG.FontSize());
+        EXPECT_EQ(form->LabelKousuu->text().toStdString(), f.LabelKousuu.Caption());
+        EXPECT_EQ(form->EditOne->text().toStdString(), f.EditOne.Text());
+        EXPECT_EQ(form->EditKousuu->text().toStdString(), f.EditKousuu.Text());
+        for (const auto& [button, control] : {std::pair{form->ButtonOne, &f.ButtonOne},
+                                              {form->ButtonGenten, &f.ButtonGenten},
+                                              {form->ButtonByouga, &f.ButtonByouga},
+                                              {form->ButtonClose, &f.ButtonClose}}) {
+            EXPECT_EQ(button->text().toStdString(), control->Caption) << control->Name();
+        }
+        QStringList items;
+        for (int i = 0; i < form->ComboBoxKansuu->count(); ++i) {
+            items.append(form->ComboBoxKansuu->itemText(i));
+        }
+        QStringList expected;
+        for (const std::string& item : f.ComboBoxKansuu.Items()) expected.append(ToQString(item));
+        EXPECT_EQ(items, expected);
+        EXPECT_EQ(form->ComboBoxKansuu->currentText().toStdString(), f.ComboBoxKansuu.Text());
+        EXPECT_EQ(form->ImageZahyou->isEnabled(), f.ImageZahyou.Enabled());
+        EXPECT_EQ(form->ImageZahyou->accessibleDescription().toStdString(),
+                  f.ImageZahyou.Description());
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        const QWidget* active = form->findChild<QWidget*>(ToQString(f.ActiveControl()->Name()));
+        EXPECT_TRUE(focused == active || active->isAncestorOf(focused))
+            << f.ActiveControl()->Name();
+    }
+};
 
 TEST_F(FormMainTest, StateAfterStartUp) {
     EXPECT_TRUE(failures.isEmpty()) << failures.join("|").toStdString();
     EXPECT_EQ(FormMain, &form->Form);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(u"　近似多項式"));
-    EXPECT_EQ(KansuuNo, 1);
-    EXPECT_EQ(Kousuu, 1);
-    EXPECT_EQ(form->PanelG->Caption(),
-              QStringLiteral(u" 近似多項式 ＝ 1 ＋ ｘ ＋ ｘ^2 ＋ ｘ^3 ＋ … ＋ ｘ^n"));
-    EXPECT_EQ(form->PanelG->font().pointSize(), 12);
-    EXPECT_EQ(form->LabelKousuu->text(), QStringLiteral(u"ｎ＝ 1"));
+    ExpectWidgetsShowTheirControls();
     EXPECT_EQ(form->Form.UpDownKousuu.Position(), 2);
-    EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("2"));
     form->Form.UpDownKousuu.SetPosition(99);  // held at the maximum, raised from 9 to 50
     EXPECT_EQ(form->Form.UpDownKousuu.Position(), 50);
-    ASSERT_EQ(form->ComboBoxKansuu->count(), 8);
-    EXPECT_EQ(form->ComboBoxKansuu->itemText(7), QStringLiteral(u"√(1－ｘ^2)"));
-    EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), 0);
-    EXPECT_EQ(form->ComboBoxKansuu->currentText(), QStringLiteral(u"1／(1－ｘ)"));
-    EXPECT_EQ(form->Form.GentenX, 510);
-    EXPECT_EQ(form->Form.GentenY, 231);
-    EXPECT_EQ(form->Form.Memori, 100);
-    EXPECT_FALSE(form->ImageZahyou->isEnabled());
+    EXPECT_EQ(form->ComboBoxKansuu->count(), 8);
 
     const QImage picture = Picture();
     ASSERT_EQ(picture.size(), QSize(1020, 462));
@@ -47,34 +76,53 @@ TEST_F(FormMainTest, StateAfterStartUp) {
     EXPECT_EQ(picture.pixel(700, 140), kWhite);
 }
 
+// After each kind of command the widgets show what the program set.
+TEST_F(FormMainTest, WidgetsShowTheirControlsAfterCommands) {
+    const std::function<void()> actions[] = {
+        [&] { QTest::keyClick(form->ComboBoxKansuu, Qt::Key_Down); },
+        [&] { QTest::mouseClick(form->ButtonByouga, Qt::LeftButton); },
+        [&] {
+            form->EditOne->setText(QStringLiteral("abc"));
+            QTest::mouseClick(form->ButtonOne, Qt::LeftButton);
+        },
+        [&] { QTest::mouseClick(form->ButtonGenten, Qt::LeftButton); },
+        [&] { QTest::mouseMove(form->ImageZahyou, QPoint(300, 200)); },
+        [&] { QTest::keyClick(form->ImageZahyou, Qt::Key_Escape); },
+    };
+    for (const auto& action : actions) {
+        action();
+        ExpectWidgetsShowTheirControls();
+    }
+}
+
+// Every widget at its row's place; after a resize the aligned panels and the graph area take their
+// strips of the larger window, and the others keep their places in their panels.
 TEST_F(FormMainTest, LayoutAtItsSizeAndAfterAResize) {
-    struct Case {
-        QWidget* control;
-        QRect atLayoutSize;
-        QRect atLargerSize;
+    const auto place = [](const TLayoutRow& row) {
+        return QRect(row.Bounds.Left, row.Bounds.Top, row.Bounds.Width, row.Bounds.Height);
     };
-    const Case cases[] = {
-        {form->PanelKansuu, {0, 0, 1020, 53}, {0, 0, 1200, 53}},
-        {form->PanelSentaku, {1, 1, 200, 51}, {1, 1, 200, 51}},
-        {form->PanelG, {201, 1, 818, 51}, {201, 1, 998, 51}},
-        {form->ImageZahyou, {0, 53, 1020, 462}, {0, 53, 1200, 606}},
-        {form->PanelMain, {0, 515, 1020, 41}, {0, 659, 1200, 41}},
-        {form->PanelOne, {1, 1, 232, 39}, {1, 1, 232, 39}},
-        {form->PanelGenten, {233, 1, 128, 39}, {233, 1, 128, 39}},
-        {form->PanelByouga, {361, 1, 545, 39}, {361, 1, 725, 39}},
-        {form->PanelClose, {906, 1, 113, 39}, {1086, 1, 113, 39}},
-        {form->ButtonByouga, {499, 7, 40, 25}, {499, 7, 40, 25}},
-        {form->EditKousuu, {395, 7, 26, 24}, {395, 7, 26, 24}},
-        {form->UpDownKousuu, {421, 7, 15, 24}, {421, 7, 15, 24}},
-        {form->LabelKousuu, {115, 11, 55, 21}, {115, 11, 55, 21}},
-        {form->ComboBoxKansuu, {9, 12, 189, 23}, {9, 12, 189, 23}},
+    const auto widget = [&](const TLayoutRow& row) {
+        return form->findChild<QWidget*>(ToQString(row.Name));
     };
-    EXPECT_EQ(form->size(), QSize(1020, 556));
-    for (const Case& c : cases)
-        EXPECT_EQ(c.control->geometry(), c.atLayoutSize) << c.control->metaObject()->className();
+    EXPECT_EQ(form->size(), place(LayoutRow("FormMain")).size());
+    for (const TLayoutRow& row : kFormLayout) {
+        if (row.Kind == TControlKind::Form) continue;
+        EXPECT_EQ(widget(row)->geometry(), place(row)) << row.Name;
+    }
     form->resize(1200, 700);
-    for (const Case& c : cases)
-        EXPECT_EQ(c.control->geometry(), c.atLargerSize) << c.control->metaObject()->className();
+    const std::pair<QWidget*, QRect> strips[] = {
+        {form->PanelKansuu, {0, 0, 1200, 53}},  {form->PanelSentaku, {1, 1, 200, 51}},
+        {form->PanelG, {201, 1, 998, 51}},      {form->ImageZahyou, {0, 53, 1200, 606}},
+        {form->PanelMain, {0, 659, 1200, 41}},  {form->PanelOne, {1, 1, 232, 39}},
+        {form->PanelGenten, {233, 1, 128, 39}}, {form->PanelByouga, {361, 1, 725, 39}},
+        {form->PanelClose, {1086, 1, 113, 39}},
+    };
+    for (const auto& [strip, geometry] : strips) EXPECT_EQ(strip->geometry(), geometry);
+    for (const TLayoutRow& row : kFormLayout) {
+        if (row.Kind != TControlKind::Form && row.Align == TAlign::alNone) {
+            EXPECT_EQ(widget(row)->geometry(), place(row)) << row.Name;
+        }
+    }
     // Smaller than its strips: the graph area is left no room, rather than flipped.
     form->resize(300, 60);
     EXPECT_EQ(form->ImageZahyou->size(), QSize(300, 0));

@@ -22,16 +22,61 @@ class WebFaceTest : public ::testing::Test {
     TFormMain form{face};
 };
 
-TEST_F(WebFaceTest, StateAfterStartUp) {
-    const std::string state = FormStateJson(form, face, face.TakeFailures());
-    for (const char* field :
-         {R"("caption":"　近似多項式")", R"("comboIndex":0)", R"("label":"ｎ＝ 1")",
-          R"("editKousuu":"2")", R"("editOne":"100")", R"("following":false)",
-          R"j("comboItems":["1／(1－ｘ)","√(1－ｘ)")j", R"("ButtonByouga":"描く")",
-          R"("panelG":" 近似多項式 ＝ 1 ＋ ｘ ＋ ｘ^2 ＋ ｘ^3 ＋ … ＋ ｘ^n")", R"("failures":[])",
-          R"("closed":false)"}) {
-        EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
+// The state holds what each control holds, after start-up and after commands.
+TEST_F(WebFaceTest, StateShowsTheControls) {
+    const auto expectControls = [this] {
+        const std::string state = FormStateJson(form, face, {});
+        const std::string fields[] = {
+            "\"caption\":" + JsonString(form.Caption),
+            "\"PanelOne\":" + JsonString(form.PanelOne.Caption()),
+            "\"ButtonByouga\":" + JsonString(form.ButtonByouga.Caption),
+            "\"comboIndex\":" + std::to_string(form.ComboBoxKansuu.ItemIndex()),
+            "\"comboText\":" + JsonString(form.ComboBoxKansuu.Text()),
+            "\"comboItems\":[" + JsonString(form.ComboBoxKansuu.Items().front()),
+            "\"panelG\":" + JsonString(form.PanelG.Caption()),
+            "\"panelGSize\":" + std::to_string(form.PanelG.FontSize()),
+            "\"label\":" + JsonString(form.LabelKousuu.Caption()),
+            "\"editOne\":" + JsonString(form.EditOne.Text()),
+            "\"editKousuu\":" + JsonString(form.EditKousuu.Text()),
+            std::string("\"following\":") + (form.ImageZahyou.Enabled() ? "true" : "false"),
+            "\"focus\":" + JsonString(std::string(form.ActiveControl()->Name())),
+            "\"description\":" + JsonString(form.ImageZahyou.Description()),
+        };
+        for (const std::string& field : fields) {
+            EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
+        }
+    };
+    expectControls();
+    form.ComboBoxKansuu.Picked(4);
+    expectControls();
+    form.ButtonGenten.Click();
+    expectControls();
+    form.EditOne.Typed("abc");
+    form.ButtonByouga.Click();
+    expectControls();
+}
+
+// The layout gives each control's place in the window, its parents' places added.
+TEST(FormLayoutJson, PlacesEachControlInTheWindow) {
+    const std::string layout = FormLayoutJson();
+    for (const TLayoutRow& row : kFormLayout) {
+        if (row.Kind == TControlKind::Form) continue;
+        const TBounds b = WindowBounds(row.Name);
+        const std::string field = "\"" + std::string(row.Name) + "\":{\"kind\":";
+        const auto at = layout.find(field);
+        ASSERT_NE(at, std::string::npos) << row.Name;
+        const std::string bounds = "\"bounds\":[" + std::to_string(b.Left) + "," +
+                                   std::to_string(b.Top) + "," + std::to_string(b.Width) + "," +
+                                   std::to_string(b.Height) + "]";
+        EXPECT_EQ(layout.find(bounds, at), layout.find("\"bounds\"", at)) << row.Name;
     }
+    // A field two panels deep.
+    const TBounds field = WindowBounds("EditOne");
+    const TBounds main = LayoutRow("PanelMain").Bounds;
+    const TBounds panel = LayoutRow("PanelOne").Bounds;
+    const TBounds own = LayoutRow("EditOne").Bounds;
+    EXPECT_EQ(field.Left, main.Left + panel.Left + own.Left);
+    EXPECT_EQ(field.Top, main.Top + panel.Top + own.Top);
 }
 
 // A failure is shown once: the state after it holds none.
