@@ -1,6 +1,7 @@
 #include "web/form_state.h"
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace kinji {
@@ -27,6 +28,51 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
 
 std::string Field(const char* name, const std::string& value) {
     return JsonString(name) + ":" + value;
+}
+
+// The text a control shows: a caption, or what a field or the list holds; none for the graph.
+std::optional<std::string> ShownText(const TControl& control) {
+    switch (control.Layout.Kind) {
+        case TControlKind::Panel:
+            return static_cast<const TPanel&>(control).Caption();
+        case TControlKind::Button:
+            return static_cast<const TButton&>(control).Caption;
+        case TControlKind::Label:
+            return static_cast<const TLabel&>(control).Caption();
+        case TControlKind::Edit:
+            return static_cast<const TEdit&>(control).Text();
+        case TControlKind::ComboBox:
+            return static_cast<const TComboBox&>(control).Text();
+        case TControlKind::Form:
+        case TControlKind::Image:
+        case TControlKind::UpDown:
+            break;
+    }
+    return std::nullopt;
+}
+
+// Each control's text, by the control's name.
+std::string ShownTexts(const TFormMain& form) {
+    std::vector<std::string> fields;
+    for (const TControl* control : form.Controls()) {
+        if (const auto text = ShownText(*control)) {
+            fields.push_back(Field(std::string(control->Name()).c_str(), JsonString(*text)));
+        }
+    }
+    return JsonObject(fields);
+}
+
+// The size in points of each panel's font that the program has set.
+std::string FontSizes(const TFormMain& form) {
+    std::vector<std::string> fields;
+    for (const TControl* control : form.Controls()) {
+        if (control->Layout.Kind != TControlKind::Panel) continue;
+        const int points = static_cast<const TPanel*>(control)->FontSize();
+        if (points > 0) {
+            fields.push_back(Field(std::string(control->Name()).c_str(), std::to_string(points)));
+        }
+    }
+    return JsonObject(fields);
 }
 
 // The name of the control that holds the focus, empty for none.
@@ -135,21 +181,10 @@ std::string FormStateJson(const TFormMain& form, const WebFace& face,
     const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
     return JsonObject({
         Field("caption", text(form.Caption)),
-        Field("PanelOne", text(form.PanelOne.Caption())),
-        Field("PanelGenten", text(form.PanelGenten.Caption())),
-        Field("PanelByouga", text(form.PanelByouga.Caption())),
-        Field("ButtonOne", text(form.ButtonOne.Caption)),
-        Field("ButtonGenten", text(form.ButtonGenten.Caption)),
-        Field("ButtonByouga", text(form.ButtonByouga.Caption)),
-        Field("ButtonClose", text(form.ButtonClose.Caption)),
+        Field("texts", ShownTexts(form)),
+        Field("fontSizes", FontSizes(form)),
         Field("comboItems", JsonStrings(form.ComboBoxKansuu.Items())),
         Field("comboIndex", number(form.ComboBoxKansuu.ItemIndex())),
-        Field("comboText", text(form.ComboBoxKansuu.Text())),
-        Field("panelG", text(form.PanelG.Caption())),
-        Field("panelGSize", number(form.PanelG.FontSize())),
-        Field("label", text(form.LabelKousuu.Caption())),
-        Field("editOne", text(form.EditOne.Text())),
-        Field("editKousuu", text(form.EditKousuu.Text())),
         Field("kousuuRange",
               Joined('[', {number(form.UpDownKousuu.Min()), number(form.UpDownKousuu.Max())}, ']')),
         Field("following", boolean(form.ImageZahyou.Enabled())),

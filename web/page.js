@@ -41,9 +41,14 @@ const kFamilies = {
   const windowElement = byId("window");
   const layout = JSON.parse(call.layout());
   Build();
-  const canvas = byId("ImageZahyou");
+  // The controls by kind: the graph area, the function list, the text fields and among them the
+  // spin control's field.
+  const named = (kind) => Object.keys(layout.controls).filter((n) => layout.controls[n].kind === kind);
+  const canvas = byId(named("image")[0]);
   const context = canvas.getContext("2d");
-  const combo = byId("ComboBoxKansuu");
+  const combo = byId(named("comboBox")[0]);
+  const fields = named("edit").map(byId);
+  const spinField = byId(layout.controls[named("upDown")[0]].associate);
   let scale = 1;
   let shownPicture = -1;
   let following = false;
@@ -51,7 +56,7 @@ const kFamilies = {
   let shownFocus = "";
   let state = null;
   // Each text field's own undo: the texts it held before each run of the user's editing.
-  const undo = new Map([byId("EditOne"), byId("EditKousuu"), combo].map((field) => [field, []]));
+  const undo = new Map([...fields, combo].map((field) => [field, []]));
 
   // The window's elements, made from its layout, each at its place in the window: the panels and
   // other elements first, in the layout's order, then the controls that take the focus, in the
@@ -173,6 +178,18 @@ const kFamilies = {
     context.putImageData(new ImageData(bytes, width, height), 0, 0);
   }
 
+  // A control's text where its kind shows it: a panel in its caption, a field as its value.
+  function ShowText(name, text) {
+    const kind = layout.controls[name].kind;
+    if (kind === "panel") {
+      SetText(`${name}Caption`, text);
+    } else if (kind === "edit" || kind === "comboBox") {
+      SetValue(name, text);
+    } else {
+      SetText(name, text);
+    }
+  }
+
   function SetText(id, text) {
     const element = byId(id);
     if (element.textContent !== text) element.textContent = text;
@@ -194,22 +211,16 @@ const kFamilies = {
       return;
     }
     document.title = state.caption;
-    for (const id of ["PanelOne", "PanelGenten", "PanelByouga"]) SetText(id + "Caption", state[id]);
-    for (const id of ["ButtonOne", "ButtonGenten", "ButtonByouga", "ButtonClose"]) {
-      SetText(id, state[id]);
+    for (const [name, text] of Object.entries(state.texts)) ShowText(name, text);
+    for (const [name, control] of Object.entries(layout.controls)) {
+      if (control.kind !== "panel") continue;
+      const points = state.fontSizes[name];
+      byId(name).style.fontSize = points === undefined ? `${control.font[1]}px` : `${points}pt`;
     }
     ShowKansuuList();
-    SetValue("ComboBoxKansuu", state.comboText);
-    SetText("PanelG", state.panelG);
-    const formulaSize = layout.controls.PanelG.font[1];
-    byId("PanelG").style.fontSize = state.panelGSize > 0 ? `${state.panelGSize}pt` : `${formulaSize}px`;
-    SetText("LabelKousuu", state.label);
-    SetValue("EditOne", state.editOne);
-    SetValue("EditKousuu", state.editKousuu);
-    const field = byId("EditKousuu");
-    field.setAttribute("aria-valuenow", state.editKousuu);
-    field.setAttribute("aria-valuemin", state.kousuuRange[0]);
-    field.setAttribute("aria-valuemax", state.kousuuRange[1]);
+    spinField.setAttribute("aria-valuenow", spinField.value);
+    spinField.setAttribute("aria-valuemin", state.kousuuRange[0]);
+    spinField.setAttribute("aria-valuemax", state.kousuuRange[1]);
     SetText("ZahyouDescription", state.description);
     // While the origin follows the pointer the graph area is a tab stop, as on the desktop.
     following = state.following;
@@ -262,19 +273,21 @@ const kFamilies = {
     Show();
   }
 
-  for (const id of ["ButtonOne", "ButtonGenten", "ButtonByouga", "ButtonClose"]) {
-    byId(id).addEventListener("click", () => Act(() => call.click(id)));
+  for (const name of named("button")) {
+    byId(name).addEventListener("click", () => Act(() => call.click(name)));
   }
-  for (const id of ["EditOne", "EditKousuu"]) {
-    byId(id).addEventListener("input", (event) => call.type(id, event.target.value));
+  for (const name of named("edit")) {
+    byId(name).addEventListener("input", (event) => call.type(name, event.target.value));
   }
   for (const field of undo.keys()) EditAsOnTheDesktop(field);
   // A field of one line has no line to go to: the keys that would move its caret there do
   // nothing, as on the desktop.
-  byId("EditOne").addEventListener("keydown", (event) => {
-    if (["ArrowUp", "ArrowDown", "PageUp", "PageDown"].includes(event.key)) event.preventDefault();
-  });
-  byId("EditKousuu").addEventListener("keydown", (event) => {
+  for (const field of fields.filter((f) => f !== spinField)) {
+    field.addEventListener("keydown", (event) => {
+      if (["ArrowUp", "ArrowDown", "PageUp", "PageDown"].includes(event.key)) event.preventDefault();
+    });
+  }
+  spinField.addEventListener("keydown", (event) => {
     if (event.key === "PageUp" || event.key === "PageDown") event.preventDefault();
     const delta = { ArrowUp: 1, ArrowDown: -1 }[event.key];
     if (delta === undefined) return;
@@ -351,7 +364,7 @@ const kFamilies = {
 
   // What is typed, pasted or undone in the function list is typing, even when it reads as an
   // entry; only the drop-down list picks.
-  combo.addEventListener("input", () => Act(() => call.type("ComboBoxKansuu", combo.value)));
+  combo.addEventListener("input", () => Act(() => call.type(combo.id, combo.value)));
 
   // The function list's drop-down: opened by its arrow, Alt+Down or F4; while open, the arrow
   // keys move through it, Return or a click picks, Escape or a click elsewhere closes it. Closed,
