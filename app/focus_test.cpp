@@ -13,10 +13,11 @@ class FocusTest : public FormTest {
   protected:
     void SetUp() override {
         FormTest::SetUp();
-        form.OnActiveControlChange = [this] { ++focusShown; };
+        form.OnDisplayChange = [this] { shownFocus = form.ActiveControl(); };
     }
 
-    int focusShown = 0;
+    // The active control as the face last showed it.
+    const TControl* shownFocus = nullptr;
 };
 
 TEST_F(FocusTest, TheWindowOpensWithTheFocusInTheFunctionList) {
@@ -57,12 +58,14 @@ TEST_F(FocusTest, TheOriginModeTakesTheFocusAndGivesItBackToItsButton) {
     form.FocusEntered(form.ButtonGenten);
     form.ButtonGenten.Click();
     EXPECT_EQ(form.ActiveControl(), &form.ImageZahyou);
-    EXPECT_EQ(focusShown, 2);
+    EXPECT_EQ(shownFocus, &form.ImageZahyou);
     form.ImageZahyou.MouseMove(200, 150);
     form.ButtonByouga.Click();
-    EXPECT_EQ(focusShown, 2);  // commands while following leave the focus where it is
+    // Commands while following leave the focus where it is.
+    EXPECT_EQ(form.ActiveControl(), &form.ImageZahyou);
     form.ImageZahyou.MouseDown();
     EXPECT_EQ(form.ActiveControl(), &form.ButtonGenten);
+    EXPECT_EQ(shownFocus, &form.ButtonGenten);
 
     form.ButtonGenten.Click();
     form.ImageZahyou.KeyDown(TKey::Escape, false);

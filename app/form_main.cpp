@@ -20,6 +20,12 @@ TFormMain::~TFormMain() {
 }
 
 void TFormMain::WireEvents() {
+    // Each control's change is the window's: the controls are the window's own, never const.
+    for (const TControl* control : Controls()) {
+        const_cast<TControl*>(control)->OnDisplayChange = [this] {
+            if (OnDisplayChange) OnDisplayChange();
+        };
+    }
     ComboBoxKansuu.OnChange = [this] { ComboBoxKansuuChange(); };
     ButtonByouga.OnClick = [this] { ButtonByougaClick(); };
     ButtonOne.OnClick = [this] { ButtonOneClick(); };
@@ -62,7 +68,7 @@ void TFormMain::FocusEntered(const TControl& control) {
     const TControl* const left = activeControl_;
     if (left == &control) return;
     activeControl_ = &control;
-    if (OnActiveControlChange) OnActiveControlChange();
+    if (OnDisplayChange) OnDisplayChange();
     if (left == &EditOne) EditOne.Exit();
 }
 

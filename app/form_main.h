@@ -62,9 +62,10 @@ class TFormMain : public ZahyouFrame {
     // error box or another program: coming back from those is no move). Leaving the graduation
     // field for another control applies the graduation.
     void FocusEntered(const TControl& control);
-    // Set by the face: the active control has changed (the window moves the focus itself in the
-    // origin mode).
-    std::function<void()> OnActiveControlChange;
+    // Set by the face, which then shows every control as it is now: raised after each change the
+    // program makes to what a control shows, and when the active control changes (the window
+    // moves the focus itself in the origin mode).
+    std::function<void()> OnDisplayChange;
 
     // Event handlers; each runs its command through RunCommand.
     void ButtonCloseClick();

@@ -100,6 +100,7 @@ void FormMainWindow::BuildLayout() {
         widget->setObjectName(ToQString(row.Name));
         made[row.Name] = widget;
     }
+    for (const TControl* control : Form.Controls()) widgets_[control] = made.at(control->Name());
     const auto widget = [&made](const TControl& control) { return made.at(control.Name()); };
     PanelMain = static_cast<Panel*>(widget(Form.PanelMain));
     ImageZahyou = static_cast<ZahyouImage*>(widget(Form.ImageZahyou));
@@ -119,7 +120,7 @@ void FormMainWindow::BuildLayout() {
     EditKousuu = static_cast<QLineEdit*>(widget(Form.EditKousuu));
     UpDownKousuu = static_cast<UpDown*>(made.at("UpDownKousuu"));
     LabelKousuu = static_cast<QLabel*>(widget(Form.LabelKousuu));
-    ShowComboBoxKansuu();
+    ShowControls();
 
     const auto tabOrder = Form.TabOrder();
     for (std::size_t k = 1; k < tabOrder.size(); ++k) {
@@ -205,23 +206,7 @@ void FormMainWindow::WireEvents() {
     ImageZahyou->OnMouseDown = [this] { Form.ImageZahyou.MouseDown(); };
     connect(ButtonClose, &QPushButton::clicked, this, [this] { Form.ButtonClose.Click(); });
 
-    Form.ComboBoxKansuu.OnDisplayChange = [this] { ShowComboBoxKansuu(); };
-    Form.PanelG.OnDisplayChange = [this] { ShowPanelG(); };
-    Form.EditKousuu.OnDisplayChange = [this] {
-        EditKousuu->setText(ToQString(Form.EditKousuu.Text()));
-    };
-    // The degree drawn last is also told with the button that draws the next one, where a
-    // screen reader is when the button has been pressed.
-    Form.LabelKousuu.OnDisplayChange = [this] {
-        const QString caption = ToQString(Form.LabelKousuu.Caption());
-        LabelKousuu->setText(caption);
-        ButtonByouga->setAccessibleDescription(caption);
-    };
-    Form.ImageZahyou.OnDisplayChange = [this] { ShowImageZahyou(); };
-    Form.OnActiveControlChange = [this] {
-        if (QWidget* widget = WidgetOf(Form.ActiveControl()))
-            widget->setFocus(Qt::OtherFocusReason);
-    };
+    Form.OnDisplayChange = [this] { ShowControls(); };
 }
 
 void FormMainWindow::UnwireEvents() {
@@ -231,13 +216,76 @@ void FormMainWindow::UnwireEvents() {
         disconnect(widget, nullptr, this, nullptr);
     }
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    Form.OnActiveControlChange = nullptr;
+    Form.OnDisplayChange = nullptr;
     ComboBoxKansuu->OnStep = nullptr;
     UpDownKousuu->OnStep = nullptr;
     UpDownKousuu->OnValue = nullptr;
     ImageZahyou->removeEventFilter(this);
     ImageZahyou->OnMouseMove = nullptr;
     ImageZahyou->OnMouseDown = nullptr;
+}
+
+// Every widget as its control is now. A widget that shows it already is left alone, so that a
+// field keeps its caret and undo; the focus is moved only when the window has moved it.
+void FormMainWindow::ShowControls() {
+    for (const TControl* control : Form.Controls()) ShowControl(*control, WidgetOf(control));
+    // The degree drawn last is also told with the button that draws the next one, where a
+    // screen reader is when the button has been pressed.
+    if (ButtonByouga->accessibleDescription() != LabelKousuu->text()) {
+        ButtonByouga->setAccessibleDescription(LabelKousuu->text());
+    }
+    if (Form.ActiveControl() != shownActiveControl_) {
+        shownActiveControl_ = Form.ActiveControl();
+        if (QWidget* widget = WidgetOf(shownActiveControl_)) widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
+    const auto setText = [](auto* shown, const std::string& text) {
+        const QString wanted = ToQString(text);
+        if (shown->text() != wanted) shown->setText(wanted);
+    };
+    switch (control.Layout.Kind) {
+        case TControlKind::Panel:
+            ShowPanel(static_cast<const TPanel&>(control), static_cast<Panel*>(widget));
+            break;
+        case TControlKind::Button:
+            setText(static_cast<QPushButton*>(widget),
+                    static_cast<const TButton&>(control).Caption);
+            break;
+        case TControlKind::Label:
+            setText(static_cast<QLabel*>(widget), static_cast<const TLabel&>(control).Caption());
+            break;
+        case TControlKind::Edit:
+            setText(static_cast<QLineEdit*>(widget), static_cast<const TEdit&>(control).Text());
+            break;
+        case TControlKind::ComboBox:
+            ShowComboBoxKansuu();
+            break;
+        case TControlKind::Image: {
+            const auto& image = static_cast<const TImage&>(control);
+            widget->setEnabled(image.Enabled());
+            const QString description = ToQString(image.Description());
+            if (widget->accessibleDescription() != description) {
+                widget->setAccessibleDescription(description);
+            }
+            break;
+        }
+        case TControlKind::Form:
+        case TControlKind::UpDown:
+            break;
+    }
+}
+
+// A panel's caption, and the size in points of its font once the program has set one.
+void FormMainWindow::ShowPanel(const TPanel& control, Panel* panel) {
+    if (control.FontSize() > 0 && panel->font().pointSize() != control.FontSize()) {
+        QFont font = panel->font();
+        font.setPointSize(control.FontSize());
+        panel->setFont(font);
+    }
+    const QString caption = ToQString(control.Caption());
+    if (panel->Caption() != caption) panel->SetCaption(caption);
 }
 
 void FormMainWindow::ShowComboBoxKansuu() {
@@ -252,28 +300,14 @@ void FormMainWindow::ShowComboBoxKansuu() {
     }
     if (combo.ItemIndex() >= 0) {
         ComboBoxKansuu->setCurrentIndex(combo.ItemIndex());
-    } else {
-        ComboBoxKansuu->setEditText(ToQString(combo.Text()));
     }
-}
-
-// Where the focus goes in the origin mode is the window's to say (Form.OnActiveControlChange).
-void FormMainWindow::ShowImageZahyou() {
-    ImageZahyou->setEnabled(Form.ImageZahyou.Enabled());
-    ImageZahyou->setAccessibleDescription(ToQString(Form.ImageZahyou.Description()));
+    const QString text = ToQString(combo.Text());
+    if (ComboBoxKansuu->currentText() != text) ComboBoxKansuu->setEditText(text);
 }
 
 QWidget* FormMainWindow::WidgetOf(const TControl* control) const {
-    const std::pair<const TControl*, QWidget*> widgets[] = {
-        {&Form.EditOne, EditOne},           {&Form.ButtonOne, ButtonOne},
-        {&Form.ButtonGenten, ButtonGenten}, {&Form.ImageZahyou, ImageZahyou},
-        {&Form.ButtonByouga, ButtonByouga}, {&Form.EditKousuu, EditKousuu},
-        {&Form.ButtonClose, ButtonClose},   {&Form.ComboBoxKansuu, ComboBoxKansuu},
-    };
-    for (const auto& [c, widget] : widgets) {
-        if (c == control) return widget;
-    }
-    return nullptr;
+    const auto found = widgets_.find(control);
+    return found != widgets_.end() ? found->second : nullptr;
 }
 
 // The selector's field is a widget of its own inside it.
@@ -284,15 +318,6 @@ const TControl* FormMainWindow::ControlHolding(const QWidget* widget) const {
         if (holder == widget || holder->isAncestorOf(widget)) return control;
     }
     return nullptr;
-}
-
-void FormMainWindow::ShowPanelG() {
-    if (Form.PanelG.FontSize() > 0) {
-        QFont font = PanelG->font();
-        font.setPointSize(Form.PanelG.FontSize());
-        PanelG->setFont(font);
-    }
-    PanelG->SetCaption(ToQString(Form.PanelG.Caption()));
 }
 
 QPoint CentredFramePosition(const QRect& desktop, const QSize& frame) {

@@ -71,9 +71,14 @@ class FormMainWindow : public QWidget, public TFormFace {
     // The widget of a control that takes the focus, and the control whose widget holds a widget.
     QWidget* WidgetOf(const TControl* control) const;
     const TControl* ControlHolding(const QWidget* widget) const;
+    void ShowControls();
+    void ShowControl(const TControl& control, QWidget* widget);
+    void ShowPanel(const TPanel& control, Panel* panel);
     void ShowComboBoxKansuu();
-    void ShowImageZahyou();
-    void ShowPanelG();
+
+    std::map<const TControl*, QWidget*> widgets_;
+    // The active control as the widgets last showed it.
+    const TControl* shownActiveControl_ = nullptr;
 };
 
 // The top-left corner that centres a window's outer frame of the given size on the desktop.

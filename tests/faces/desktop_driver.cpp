@@ -82,9 +82,21 @@ int VisibleModalWindows() {
 }
 
 // Where a click on the widget lands, in its own coordinates.
+// How far inside a field's right end it is clicked, and the width of the list's arrow (wider than drawn on either face).
+constexpr int kFieldEndInset = 2;
+constexpr int kListArrow = 28;
+
 QPoint ClickPoint(const QWidget* widget) {
     if (dynamic_cast<const Panel*>(widget) != nullptr) {
         return {kPanelInset, widget->height() - 1 - kPanelInset};
+    }
+    // A text field is clicked after its text (left of the list's arrow): where a click between two
+    // characters puts the caret depends on each face's glyph positions.
+    if (dynamic_cast<const QComboBox*>(widget) != nullptr) {
+        return {widget->width() - 1 - kFieldEndInset - kListArrow, widget->height() / 2};
+    }
+    if (dynamic_cast<const QLineEdit*>(widget) != nullptr) {
+        return {widget->width() - 1 - kFieldEndInset, widget->height() / 2};
     }
     return {widget->width() / 2, widget->height() / 2};
 }

@@ -256,11 +256,17 @@ for (const name of arguments[0]) {
 return layout;
 """
 
-# The pixel a click lands on, in the page's coordinates: the centre, or a panel's free corner.
+# The pixel a click lands on, in the page's coordinates: the centre, a panel's free corner, or a
+# text field's right end (left of the list's arrow), after its text: where a click between two
+# characters puts the caret depends on each face's glyph positions. As faces_desktop clicks.
 CLICK_POINT_SCRIPT = """
-const r = document.getElementById(arguments[0]).getBoundingClientRect();
+const element = document.getElementById(arguments[0]);
+const r = element.getBoundingClientRect();
+const middle = r.top + Math.floor(r.height / 2);
 if (arguments[1]) return [r.left + arguments[2], r.bottom - 1 - arguments[2]];
-return [r.left + Math.floor(r.width / 2), r.top + Math.floor(r.height / 2)];
+if (element.getAttribute('role') === 'combobox') return [r.right - 1 - 2 - 28, middle];
+if (element.tagName === 'INPUT') return [r.right - 1 - 2, middle];
+return [r.left + Math.floor(r.width / 2), middle];
 """
 
 # Keys as a keyboard sends them: DOM key, code, Windows key code, the character typed.
