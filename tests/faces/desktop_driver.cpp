@@ -81,11 +81,12 @@ int VisibleModalWindows() {
     return count;
 }
 
-// Where a click on the widget lands, in its own coordinates.
-// How far inside a field's right end it is clicked, and the width of the list's arrow (wider than drawn on either face).
+// How far inside a field's right end it is clicked, and the room left for the list's arrow (more
+// than either face draws).
 constexpr int kFieldEndInset = 2;
 constexpr int kListArrow = 28;
 
+// Where a click on the widget lands, in its own coordinates.
 QPoint ClickPoint(const QWidget* widget) {
     if (dynamic_cast<const Panel*>(widget) != nullptr) {
         return {kPanelInset, widget->height() - 1 - kPanelInset};
