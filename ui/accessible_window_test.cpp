@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "ui/form_fixture.h"
+#include "ui/qt_text.h"
 
 namespace kinji {
 namespace {
@@ -23,20 +24,27 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
         QAccessible::Role role;
         QString name;
     };
+    // A control's own name for a screen reader, or else its caption.
+    const auto named = [](const TControl& control) {
+        const TLayoutRow& row = control.Layout;
+        return ToQString(row.AccessibleName.empty() ? row.Caption : row.AccessibleName);
+    };
+    const TFormMain& f = form->Form;
     const Case cases[] = {
-        {form->PanelOne, QAccessible::Pane, QStringLiteral(u"１目盛を ドットに 変更")},
-        {form->PanelGenten, QAccessible::Pane, QStringLiteral(u"原点を 変更")},
+        // A panel is named by its caption, its runs of blanks (ideographic spaces too) folded.
+        {form->PanelOne, QAccessible::Pane, ToQString(f.PanelOne.Caption()).simplified()},
+        {form->PanelGenten, QAccessible::Pane, ToQString(f.PanelGenten.Caption()).simplified()},
         {form->PanelClose, QAccessible::Pane, QString()},
-        {form->EditOne, QAccessible::EditableText, QStringLiteral(u"１目盛を … ドットに")},
-        {form->ButtonOne, QAccessible::Button, QStringLiteral(u"１目盛を 変更")},
-        {form->ButtonGenten, QAccessible::Button, QStringLiteral(u"原点を 変更")},
-        {form->ButtonByouga, QAccessible::Button, QStringLiteral(u"描く")},
-        {form->EditKousuu, QAccessible::SpinBox, QStringLiteral(u"ｎ＝")},
-        {form->ButtonClose, QAccessible::Button, QStringLiteral(u"終了")},
+        {form->EditOne, QAccessible::EditableText, named(f.EditOne)},
+        {form->ButtonOne, QAccessible::Button, named(f.ButtonOne)},
+        {form->ButtonGenten, QAccessible::Button, named(f.ButtonGenten)},
+        {form->ButtonByouga, QAccessible::Button, named(f.ButtonByouga)},
+        {form->EditKousuu, QAccessible::SpinBox, named(f.EditKousuu)},
+        {form->ButtonClose, QAccessible::Button, named(f.ButtonClose)},
         // Qt names an editable list by its text, the entry chosen.
-        {form->ComboBoxKansuu, QAccessible::ComboBox, QStringLiteral(u"1／(1－ｘ)")},
-        {form->ImageZahyou, QAccessible::Graphic, QStringLiteral(u"グラフ")},
-        {form->LabelKousuu, QAccessible::StaticText, QStringLiteral(u"ｎ＝ 1")},
+        {form->ComboBoxKansuu, QAccessible::ComboBox, ToQString(f.ComboBoxKansuu.Text())},
+        {form->ImageZahyou, QAccessible::Graphic, named(f.ImageZahyou)},
+        {form->LabelKousuu, QAccessible::StaticText, ToQString(f.LabelKousuu.Caption())},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* accessible = Accessible(c.control);

@@ -1,6 +1,8 @@
 """Reads the running program's window over AT-SPI as a screen reader does, and drives it as a
 keyboard user does (xdotool). Usage: accessibility_test.py PID"""
 
+import pathlib
+import re
 import subprocess
 import sys
 import time
@@ -11,6 +13,21 @@ import pyatspi
 def fail(message):
     print("accessibility: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+LAYOUT = (pathlib.Path(__file__).resolve().parents[2] / "app" / "form_layout.h").read_text(
+    encoding="utf-8")
+
+
+def spoken(control):
+    """The name the window's layout gives a control for a screen reader: its own, or its
+    caption."""
+    row = LAYOUT.split(f'{{.Name = "{control}"', 1)[1].split("{.Name = ", 1)[0]
+    for field in ("AccessibleName", "Caption"):
+        found = re.search(rf'\.{field} = "([^"]*)"', row)
+        if found:
+            return found.group(1)
+    fail(f"the layout names no text for {control}")
 
 
 def poll(what, check, limit=10.0):
@@ -72,13 +89,13 @@ def find(role, name):
 # The drop-down list's rows and the list's own text field are reached through the list.
 expected = {
     ("combo box", "1／(1－ｘ)"),
-    ("image", "グラフ"),
-    ("text", "１目盛を … ドットに"),
-    ("push button", "１目盛を 変更"),
-    ("push button", "原点を 変更"),
-    ("spin button", "ｎ＝"),
-    ("push button", "描く"),
-    ("push button", "終了"),
+    ("image", spoken("ImageZahyou")),
+    ("text", spoken("EditOne")),
+    ("push button", spoken("ButtonOne")),
+    ("push button", spoken("ButtonGenten")),
+    ("spin button", spoken("EditKousuu")),
+    ("push button", spoken("ButtonByouga")),
+    ("push button", spoken("ButtonClose")),
 }
 focusable = set()
 for node in nodes:
@@ -93,7 +110,7 @@ if frames:
     fail(f"frames inside the window: {frames}")
 
 # The degree control: a spin button with its value, range and both actions.
-spin = find("spin button", "ｎ＝")
+spin = find("spin button", spoken("EditKousuu"))
 value = spin.queryValue()
 if (value.currentValue, value.minimumValue, value.maximumValue) != (2, 0, 50):
     fail(f"spin button value {value.currentValue} in {value.minimumValue}..{value.maximumValue}")
@@ -115,7 +132,7 @@ def press(button):
     act(button, "Press")
 
 
-graph = find("image", "グラフ")
+graph = find("image", spoken("ImageZahyou"))
 label = find("label", "ｎ＝ 1")
 
 
@@ -128,15 +145,15 @@ def described(*parts):
 
 # The graph area's description follows each command, a failed one too.
 described("1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）", "１目盛 100 ドット")
-draw = find("push button", "描く")
+draw = find("push button", spoken("ButtonByouga"))
 press(draw)
 described("近似多項式（ｎ＝2）")
 # The degree drawn is told by its label and with the button, where the focus stays.
 poll("the degree label at 2", lambda: label.name == "ｎ＝ 2")
 poll("the degree with the draw button", lambda: draw.description == "ｎ＝ 2")
 
-graduation = find("text", "１目盛を … ドットに")
-change_graduation = find("push button", "１目盛を 変更")
+graduation = find("text", spoken("EditOne"))
+change_graduation = find("push button", spoken("ButtonOne"))
 graduation.queryEditableText().setTextContents("50")
 press(change_graduation)
 text = described("１目盛 50 ドット")
@@ -155,7 +172,7 @@ press(change_graduation)
 described("１目盛 100 ドット")
 
 # The keyboard's way through the origin mode.
-origin = find("push button", "原点を 変更")
+origin = find("push button", spoken("ButtonGenten"))
 act(origin, "SetFocus")
 poll("the focus on the origin button", lambda: has(origin, pyatspi.STATE_FOCUSED))
 key("space")
