@@ -15,18 +15,19 @@ namespace {
 
 __extension__ using U128 = unsigned __int128;
 
-constexpr int kBits = 64;
-constexpr std::int32_t kMinExponent = -16382;
-constexpr std::int32_t kMaxExponent = 16383;
-constexpr int kDoubleBits = 53;
-constexpr std::int32_t kDoubleMinExponent = -1022;
-constexpr std::int32_t kDoubleMaxExponent = 1023;
+// A format that rounding produces: `precision` significant bits, fewer below 2^minExponent where
+// its subnormals lie, and an infinity from 2^(maxExponent + 1) on.
+struct Format {
+    int precision;
+    std::int32_t minExponent;
+    std::int32_t maxExponent;
+};
 
-int BitLength(U128 v) {
-    const auto high = static_cast<std::uint64_t>(v >> 64);
-    if (high != 0) return 128 - std::countl_zero(high);
-    return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
-}
+constexpr Format kExtended{64, -16382, 16383};
+constexpr Format kDouble{53, -1022, 1023};
+// Whole numbers, for rounding to a pixel (whose range is checked first): subnormal up to 2^63, so
+// that the last bit kept weighs 1.
+constexpr Format kWhole{64, 63, kExtended.maxExponent};
 
 // The integer square root of n, for n of at least 2^125, and what remains: n = root^2 + rest.
 // The double square root is within a few thousand of it (and the same on every processor), one
@@ -81,34 +82,17 @@ bool NormalParts(std::uint64_t bits, std::uint64_t& significand, std::int32_t& e
     return true;
 }
 
-// Rounds hi:lo, whose leading bit is bit 63 of hi, to the 64 bits of hi (nearest, ties to even;
-// sticky for anything below lo). Returns whether the exponent went up by one.
-bool RoundHigh(std::uint64_t& hi, std::uint64_t lo, bool sticky) {
-    if (lo > kTop || (lo == kTop && (sticky || (hi & 1) != 0))) {
-        if (++hi == 0) {
-            hi = kTop;
-            return true;
-        }
-    }
-    return false;
-}
-
-// The double of a significand of 64 bits (leading bit at 63) weighing 2^exponent at its leading
-// bit, rounded to 53 bits; false where the double would be subnormal or infinite.
-bool NormalDouble(bool negative, std::uint64_t significand, std::int32_t exponent, double& out) {
-    const std::uint64_t low = significand & 0x7ff;
-    std::uint64_t kept = significand >> 11;
-    if (low > 0x400 || (low == 0x400 && (kept & 1) != 0)) {
-        if (++kept == std::uint64_t{1} << 53) {
-            kept >>= 1;
-            ++exponent;
-        }
-    }
-    if (exponent < kDoubleMinExponent || exponent > kDoubleMaxExponent) return false;
-    const std::uint64_t sign = std::uint64_t{negative} << 63;
-    out =
-        DoubleOfBits(sign | static_cast<std::uint64_t>(exponent + 1023) << 52 | (kept & kFraction));
-    return true;
+// The product of two 64-bit numbers, high and low words, from four products of 32-bit halves:
+// WebAssembly has no wider multiplication, and a 128-bit one is a library call there.
+std::pair<std::uint64_t, std::uint64_t> MultiplyWide(std::uint64_t a, std::uint64_t b) {
+    constexpr std::uint64_t kLow = 0xffffffff;
+    const std::uint64_t low = (a & kLow) * (b & kLow);
+    const std::uint64_t cross1 = (a & kLow) * (b >> 32);
+    const std::uint64_t cross2 = (a >> 32) * (b & kLow);
+    const std::uint64_t middle = (low >> 32) + (cross1 & kLow) + (cross2 & kLow);
+    const std::uint64_t high =
+        (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+    return {high, middle << 32 | (low & kLow)};
 }
 
 // The exact sum or difference of two significands with their leading bits set, the smaller one
@@ -169,40 +153,74 @@ WordSum AddSignificands(std::uint64_t large, std::uint64_t small, std::int64_t a
     return sum;
 }
 
+// Rounds `bits` to nearest, ties to even, in place: `unit` is the last bit kept (0 when none is,
+// and bits is 0), `rest` holds the bits below unit from the half place down, and `below` says
+// whether anything lies below rest. Returns whether the bits carried out of bit 63, to the next
+// power of two; bits is then 2^63, one place up. The decision of every rounding: in
+// Rounding::To, and at the word boundary in the quick step of MulAdd.
+bool RoundInPlace(std::uint64_t& bits, std::uint64_t unit, std::uint64_t rest, bool below) {
+    if (rest > kTop || (rest == kTop && (below || (bits & unit) != 0))) {
+        bits += unit;
+        if (bits == 0) [[unlikely]] {
+            bits = kTop;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-// An exact magnitude before rounding: m * 2^(e - 127), so that bit 127 of m weighs 2^e, plus,
-// when sticky, a positive amount smaller than m's last bit.
+// An exact nonzero magnitude before rounding, in 64-bit words: `high` with its leading bit at bit
+// 63, which weighs 2^exponent; `low`, the 64 bits below high; and, when `sticky`, a positive
+// amount below low's last bit.
 struct SoftExtended::Rounding {
     bool negative;
-    U128 m;
-    std::int64_t e;
+    std::uint64_t high;
+    std::uint64_t low;
     bool sticky;
+    std::int64_t exponent;
 
-    // Rounded to `precision` bits, fewer below 2^minExponent where the format turns subnormal.
-    SoftExtended To(int precision, std::int64_t minExponent, std::int64_t maxExponent) const {
-        if (m == 0) return Zero(negative);
-        const int shift = 128 - BitLength(m);
-        const U128 normal = m << shift;
-        const std::int64_t top = e - shift;
-        std::int64_t keep = precision;
-        if (top < minExponent) keep -= minExponent - top;
-        if (keep < 0) return Zero(negative);
-
-        const U128 half = U128{1} << 127;
-        const U128 kept = keep == 0 ? 0 : normal >> (128 - keep);
-        const U128 rest = normal << keep;
-        const bool up = rest > half || (rest == half && (sticky || (kept & 1) != 0));
-        const U128 q = kept + (up ? 1 : 0);
-        if (q == 0) return Zero(negative);
-        const int length = BitLength(q);
-        const std::int64_t exponent = top + 1 - keep + length - 1;
-        if (exponent > maxExponent) return Infinity(negative);
-        const auto significand = static_cast<std::uint64_t>((q << (128 - length)) >> 64);
-        return {Kind::Finite, negative, static_cast<std::int32_t>(exponent), significand};
+    // From words whose leading bit is bit 63 or 62 of high, as in a product, quotient or square
+    // root of significands, bit 63 weighing 2^exponent.
+    static Rounding Normalized(bool negative, std::uint64_t high, std::uint64_t low, bool sticky,
+                               std::int64_t exponent) {
+        if ((high & kTop) == 0) {
+            return {negative, high << 1 | low >> 63, low << 1, sticky, exponent - 1};
+        }
+        return {negative, high, low, sticky, exponent};
     }
 
-    SoftExtended ToExtended() const { return To(kBits, kMinExponent, kMaxExponent); }
+    // Rounded to the format: zero when less than half its smallest subnormal is left, an infinity
+    // beyond its largest finite value. The rounding and packing of every operation, of the
+    // conversion to double and of rounding to a pixel (the quick step of MulAdd writes out its
+    // own, see there); the leading bit stays at bit 63 (RoundInPlace), so that the result needs
+    // no shift. The edges are marked unlikely, which keeps them out of the common path's way:
+    // the conversion to double is part of every step of a curve.
+    SoftExtended To(Format format) const {
+        std::int64_t keep = format.precision;
+        if (exponent < format.minExponent) [[unlikely]] {
+            keep -= format.minExponent - exponent;
+            if (keep < 0) return Zero(negative);
+        }
+        std::uint64_t unit = 1;
+        std::uint64_t rest = low;
+        bool below = sticky;
+        if (keep < 64) {
+            unit = keep == 0 ? 0 : std::uint64_t{1} << (64 - keep);
+            rest = high << keep;
+            below = low != 0 || sticky;
+        }
+        std::uint64_t bits = high & ~(unit - 1);
+        const std::int64_t top = exponent + (RoundInPlace(bits, unit, rest, below) ? 1 : 0);
+        if (bits == 0) [[unlikely]]
+            return Zero(negative);
+        if (top > format.maxExponent) [[unlikely]]
+            return Infinity(negative);
+        return {Kind::Finite, negative, static_cast<std::int32_t>(top), bits};
+    }
+
+    SoftExtended ToExtended() const { return To(kExtended); }
 };
 
 SoftExtended::SoftExtended(double v) {
@@ -237,7 +255,10 @@ SoftExtended::SoftExtended(std::int32_t v) {
 
 SoftExtended SoftExtended::FromParts(bool negative, std::int32_t exponent,
                                      std::uint64_t significand) {
-    return Rounding{negative, U128{significand} << 64, exponent, false}.ToExtended();
+    if (significand == 0) return Zero(negative);
+    const int shift = std::countl_zero(significand);
+    return Rounding{negative, significand << shift, 0, false, std::int64_t{exponent} - shift}
+        .ToExtended();
 }
 
 SoftExtended::operator double() const {
@@ -252,15 +273,15 @@ SoftExtended::operator double() const {
         case Kind::Finite:
             break;
     }
-    double normal = 0.0;
-    if (NormalDouble(negative_, significand_, exponent_, normal)) return normal;
-    const SoftExtended r = Rounding{negative_, U128{significand_} << 64, exponent_, false}.To(
-        kDoubleBits, kDoubleMinExponent, kDoubleMaxExponent);
+    const SoftExtended r = Rounding{negative_, significand_, 0, false, exponent_}.To(kDouble);
     if (r.kind_ != Kind::Finite) return static_cast<double>(r);
-    // Rounded up to the smallest normal double, or subnormal.
-    if (NormalDouble(r.negative_, r.significand_, r.exponent_, normal)) return normal;
+    // r holds a double's value: only its bits are left to pack.
     const std::uint64_t sign = std::uint64_t{r.negative_} << 63;
-    return DoubleOfBits(sign | (r.significand_ >> (11 + kDoubleMinExponent - r.exponent_)));
+    if (r.exponent_ < kDouble.minExponent) {
+        return DoubleOfBits(sign | (r.significand_ >> (11 + kDouble.minExponent - r.exponent_)));
+    }
+    const auto biased = static_cast<std::uint64_t>(r.exponent_ - kDouble.minExponent + 1);
+    return DoubleOfBits(sign | biased << 52 | (r.significand_ >> 11 & kFraction));
 }
 
 long double SoftExtended::ToLongDouble() const {
@@ -292,7 +313,9 @@ SoftExtended::Bits SoftExtended::ToBits() const {
         case Kind::Finite:
             break;
     }
-    if (exponent_ < kMinExponent) return {sign, significand_ >> (kMinExponent - exponent_)};
+    if (exponent_ < kExtended.minExponent) {
+        return {sign, significand_ >> (kExtended.minExponent - exponent_)};
+    }
     return {static_cast<std::uint16_t>(sign | (exponent_ + 16383)), significand_};
 }
 
@@ -326,8 +349,8 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
         AddSignificands(a.significand_, b.significand_, std::int64_t{a.exponent_} - b.exponent_,
                         a.negative_ != b.negative_);
     if (sum.high == 0 && sum.low == 0) return SoftExtended::Zero(false);
-    return SoftExtended::Rounding{a.negative_, U128{sum.high} << 64 | sum.low,
-                                  std::int64_t{a.exponent_} + sum.moved, sum.sticky}
+    return SoftExtended::Rounding{a.negative_, sum.high, sum.low, sum.sticky,
+                                  std::int64_t{a.exponent_} + sum.moved}
         .ToExtended();
 }
 
@@ -340,8 +363,9 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
         return SoftExtended::Infinity(negative);
     }
     if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return SoftExtended::Zero(negative);
-    const U128 m = U128{a.significand_} * b.significand_;
-    return SoftExtended::Rounding{negative, m, std::int64_t{a.exponent_} + b.exponent_ + 1, false}
+    const auto [high, low] = MultiplyWide(a.significand_, b.significand_);
+    return SoftExtended::Rounding::Normalized(negative, high, low, false,
+                                              std::int64_t{a.exponent_} + b.exponent_ + 1)
         .ToExtended();
 }
 
@@ -366,8 +390,10 @@ SoftExtended operator/(SoftExtended a, SoftExtended b) {
     const auto [q2, r2] = DivideWide(r1, 0, d);
     const auto [q3, r3] = DivideWide(r2, 0, d);
     const bool sticky = (q3 & 1) != 0 || r3 != 0;
-    const U128 m = (U128{whole} << 127) | (U128{q2} << 63) | (q3 >> 1);
-    return SoftExtended::Rounding{negative, m, std::int64_t{a.exponent_} - b.exponent_, sticky}
+    const std::uint64_t high = std::uint64_t{whole} << 63 | q2 >> 1;
+    const std::uint64_t low = q2 << 63 | q3 >> 1;
+    return SoftExtended::Rounding::Normalized(negative, high, low, sticky,
+                                              std::int64_t{a.exponent_} - b.exponent_)
         .ToExtended();
 }
 
@@ -380,27 +406,32 @@ SoftExtended Sqrt(SoftExtended a) {
     const int shift = (lowest - 64) % 2 == 0 ? 64 : 63;
     const auto [root, rest] = IntegerSqrt(U128{a.significand_} << shift);
     // A square root never lies half-way: it is above the half exactly when rest > root.
-    const U128 below = rest > root ? (U128{1} << 63) | 1 : U128{rest != 0};
-    const U128 m = (U128{root} << 64) | below;
-    return SoftExtended::Rounding{false, m, 63 + (lowest - shift) / 2, false}.ToExtended();
-}
-
-// The product of two 64-bit numbers, high and low words, from four products of 32-bit halves:
-// WebAssembly has no wider multiplication, and a 128-bit one is a library call there.
-std::pair<std::uint64_t, std::uint64_t> MultiplyWide(std::uint64_t a, std::uint64_t b) {
-    constexpr std::uint64_t kLow = 0xffffffff;
-    const std::uint64_t low = (a & kLow) * (b & kLow);
-    const std::uint64_t cross1 = (a & kLow) * (b >> 32);
-    const std::uint64_t cross2 = (a >> 32) * (b & kLow);
-    const std::uint64_t middle = (low >> 32) + (cross1 & kLow) + (cross2 & kLow);
-    const std::uint64_t high =
-        (a >> 32) * (b >> 32) + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
-    return {high, middle << 32 | (low & kLow)};
+    const std::uint64_t below = rest > root ? kTop | 1 : std::uint64_t{rest != 0};
+    return SoftExtended::Rounding::Normalized(false, root, below, false, 63 + (lowest - shift) / 2)
+        .ToExtended();
 }
 
 // Both roundings of the step without the general operations' special cases and in 64-bit words,
 // which WebAssembly computes natively: the product to 64 bits, then the sum. Anything near an
 // edge takes the general operations.
+//
+// The quick step shifts and rounds its words itself, for normal numbers only, with RoundInPlace at
+// the word boundary rather than through Rounding::Normalized and Rounding::To: that way the
+// partial sums at degree 50 that bench/curve_cost times take about 0.94 times as long (the
+// fastest of 301 curves of functions 1, 5 and 6, median ratio over 12 alternating runs). So every
+// product and sum it rounds must be a normal extended number. It takes r and c only when they are
+// normal doubles (their leading bits weigh 2^-1022 to 2^1023), and t only when its leading bit
+// weighs 2^e with |e| <= kSafe:
+// - the product's leading bit weighs 2^(e_r + e) or twice that (the product of two 64-bit
+//   significands, rounded to 64 bits, stays below 2^128): 2^(-1022 - kSafe) to 2^(1024 + kSafe);
+// - a sum's leading bit weighs at most four times the larger of the product's and c's, so at
+//   most 2^(1026 + kSafe), which must not pass 2^16383;
+// - a sum is never subnormal: where the product is more than half of c, both are whole multiples
+//   of 2^(-1023 - 63), so a sum that is not zero is at least that; elsewhere the sum is at least
+//   half of c.
+// The bound on the sum is the tightest: kSafe = 16383 - 1023 - 3 = 15357 (the product alone would
+// allow 15359 above and 15360 below). The double range plays no part beyond r and c: the
+// conversion that stores the result rounds at that range's edges itself.
 SoftExtended MulAdd(double r, SoftExtended t, double c) {
     const std::uint64_t rBits = BitsOfDouble(r);
     const std::uint64_t cBits = BitsOfDouble(c);
@@ -408,7 +439,7 @@ SoftExtended MulAdd(double r, SoftExtended t, double c) {
     std::uint64_t cSignificand = 0;
     std::int32_t rExponent = 0;
     std::int32_t cExponent = 0;
-    constexpr std::int32_t kSafe = 900;
+    constexpr std::int32_t kSafe = kExtended.maxExponent - kDouble.maxExponent - 3;
     if (t.kind_ != SoftExtended::Kind::Finite || t.exponent_ < -kSafe || t.exponent_ > kSafe ||
         !NormalParts(rBits, rSignificand, rExponent) ||
         !NormalParts(cBits, cSignificand, cExponent)) {
@@ -424,7 +455,7 @@ SoftExtended MulAdd(double r, SoftExtended t, double c) {
         lo <<= 1;
         --pExponent;
     }
-    if (RoundHigh(hi, lo, false)) ++pExponent;
+    if (RoundInPlace(hi, 1, lo, false)) ++pExponent;
     const bool pNegative = (rBits >> 63 != 0) != t.negative_;
     const bool cNegative = cBits >> 63 != 0;
 
@@ -443,7 +474,7 @@ SoftExtended MulAdd(double r, SoftExtended t, double c) {
     WordSum sum = AddSignificands(large, small, apart, pNegative != cNegative);
     if (sum.high == 0 && sum.low == 0) return SoftExtended::Zero(false);
     exponent += sum.moved;
-    if (RoundHigh(sum.high, sum.low, sum.sticky)) ++exponent;
+    if (RoundInPlace(sum.high, 1, sum.low, sum.sticky)) ++exponent;
     return {SoftExtended::Kind::Finite, negative, exponent, sum.high};
 }
 
@@ -478,14 +509,13 @@ std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) {
 
 std::int32_t RoundToPixel(SoftExtended v) {
     if (!(v >= SoftExtended(-2147483648.5) && v < SoftExtended(2147483647.5))) FailRange();
-    // Below 1/2 no bit of the significand is whole; at 1/2 exactly the tie goes to 0.
-    if (v.kind_ != SoftExtended::Kind::Finite || v.exponent_ < -1) return 0;
-    const int fractionBits = 63 - v.exponent_;
-    const std::uint64_t whole = fractionBits == 64 ? 0 : v.significand_ >> fractionBits;
-    const std::uint64_t fraction = v.significand_ << (64 - fractionBits);
-    const bool up = fraction > kTop || (fraction == kTop && (whole & 1) != 0);
-    const auto magnitude = static_cast<std::int64_t>(whole + (up ? 1 : 0));
-    return static_cast<std::int32_t>(v.negative_ ? -magnitude : magnitude);
+    if (v.kind_ != SoftExtended::Kind::Finite) return 0;
+    const SoftExtended r =
+        SoftExtended::Rounding{v.negative_, v.significand_, 0, false, v.exponent_}.To(kWhole);
+    if (r.kind_ != SoftExtended::Kind::Finite) return 0;
+    // A whole number of at most 2^31 now: the bits above the binary point.
+    const auto magnitude = static_cast<std::int64_t>(r.significand_ >> (63 - r.exponent_));
+    return static_cast<std::int32_t>(r.negative_ ? -magnitude : magnitude);
 }
 
 }  // namespace kinji

@@ -25,7 +25,11 @@ class SoftExtended {
     // Exact wherever long double has at least 64 significand bits and 15 exponent bits.
     long double ToLongDouble() const;
     // The format's bits as the x87 unit stores them: sign and biased exponent, then the
-    // significand (a quiet NaN with the leading bits only).
+    // significand. Every NaN gives the same bits, the positive quiet NaN with only the two
+    // leading bits of its significand set, since the type keeps no NaN's sign or payload; the
+    // x87 unit's own NaN from an invalid operation is the negative one. That is enough for the
+    // program: a NaN fails the checks on the doubles it stores (and on a pixel's range) before
+    // its sign could matter.
     struct Bits {
         std::uint16_t signAndExponent;
         std::uint64_t significand;
@@ -40,7 +44,7 @@ class SoftExtended {
     friend SoftExtended Sqrt(SoftExtended a);
     friend SoftExtended Fabs(SoftExtended a);
     // SoftExtended(r) * t + c, the step of every partial sum and of the mapping to pixels, several
-    // times quicker where no operand or result lies near the edges of the double range.
+    // times quicker where r and c are normal doubles and t lies well inside the extended range.
     friend SoftExtended MulAdd(double r, SoftExtended t, double c);
     friend double MulAddToDouble(double r, SoftExtended t, double c) {
         return static_cast<double>(MulAdd(r, t, c));
