@@ -164,7 +164,9 @@ std::string JsonString(const std::string& text) {
 }
 
 std::string FormLayoutJson() {
+    const TBounds form = LayoutRow("FormMain").Bounds;
     return JsonObject({
+        Field("size", Joined('[', {std::to_string(form.Width), std::to_string(form.Height)}, ']')),
         Field("controls", ControlsJson()),
         Field("tabOrder", JsonStrings(TabOrderNames())),
         Field("repeat", Joined('[',

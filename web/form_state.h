@@ -10,8 +10,9 @@
 
 namespace kinji {
 
-// What does not change: each control's kind, place in the window, caption alignment, font and
-// accessible name, in the layout's order; the tab order; the spin arrows' repeat.
+// What does not change: the window's size; each control's kind, place in the window, caption
+// alignment, font and accessible name, in the layout's order; the tab order; the spin arrows'
+// repeat.
 std::string FormLayoutJson();
 
 // What the controls show, the face's pictures and whether it is closed, and the failures given

@@ -6,8 +6,6 @@
 // page loads, so that the first picture is there when the page has loaded.
 "use strict";
 
-const kWidth = 1020;
-const kHeight = 556;
 
 const byId = (id) => document.getElementById(id);
 
@@ -40,11 +38,13 @@ const kFamilies = {
 
   const windowElement = byId("window");
   const layout = JSON.parse(call.layout());
+  const [windowWidth, windowHeight] = layout.size;
   Build();
   // The controls by kind: the graph area, the function list, the text fields and among them the
   // spin control's field.
   const named = (kind) => Object.keys(layout.controls).filter((n) => layout.controls[n].kind === kind);
   const canvas = byId(named("image")[0]);
+  const [, , areaWidth, areaHeight] = layout.controls[canvas.id].bounds;
   const context = canvas.getContext("2d");
   const combo = byId(named("comboBox")[0]);
   const fields = named("edit").map(byId);
@@ -64,6 +64,7 @@ const kFamilies = {
   // function list.
   function Build() {
     windowElement.setAttribute("aria-label", document.title.trim());
+    Object.assign(windowElement.style, { width: `${windowWidth}px`, height: `${windowHeight}px` });
     const made = new Map();
     for (const [name, control] of Object.entries(layout.controls)) {
       const element = Make(name, control);
@@ -142,7 +143,7 @@ const kFamilies = {
     const shade = document.createElement("div");
     shade.id = "KansuuShade";
     shade.hidden = true;
-    Place(shade, [0, 0, kWidth, kHeight]);
+    Place(shade, [0, 0, windowWidth, windowHeight]);
     const list = document.createElement("ul");
     list.id = "KansuuList";
     list.setAttribute("role", "listbox");
@@ -160,7 +161,7 @@ const kFamilies = {
   }
 
   function Fit() {
-    scale = Math.min(1, window.innerWidth / kWidth, window.innerHeight / kHeight);
+    scale = Math.min(1, window.innerWidth / windowWidth, window.innerHeight / windowHeight);
     windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
   }
 
@@ -417,6 +418,8 @@ const kFamilies = {
       PickFromList(highlighted);
     } else if (!list.hidden && delta !== undefined && !modified) {
       Highlight(Math.min(Math.max(highlighted + delta, 0), list.children.length - 1));
+    } else if (!list.hidden && event.key.length === 1) {
+      // The open drop-down has the keyboard: a character types nothing into the field.
     } else if (delta !== undefined && !modified) {
       Act(() => call.stepList(delta));
     } else {
@@ -484,8 +487,8 @@ const kFamilies = {
   function AreaPoint(event) {
     const box = canvas.getBoundingClientRect();
     return [
-      Math.floor(((event.clientX - box.left) * 1020) / box.width),
-      Math.floor(((event.clientY - box.top) * 462) / box.height),
+      Math.floor(((event.clientX - box.left) * areaWidth) / box.width),
+      Math.floor(((event.clientY - box.top) * areaHeight) / box.height),
     ];
   }
   // A mouse moves the origin and a press fixes it; a finger moves it and fixes it where it lifts.
