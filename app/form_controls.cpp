@@ -94,6 +94,26 @@ void TImage::SetDescription(std::string description) {
     DisplayChanged();
 }
 
+std::optional<std::string> ShownText(const TControl& control) {
+    switch (control.Layout.Kind) {
+        case TControlKind::Panel:
+            return static_cast<const TPanel&>(control).Caption();
+        case TControlKind::Button:
+            return static_cast<const TButton&>(control).Caption;
+        case TControlKind::Label:
+            return static_cast<const TLabel&>(control).Caption();
+        case TControlKind::Edit:
+            return static_cast<const TEdit&>(control).Text();
+        case TControlKind::ComboBox:
+            return static_cast<const TComboBox&>(control).Text();
+        case TControlKind::Form:
+        case TControlKind::Image:
+        case TControlKind::UpDown:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::int16_t> UpDownNumber(std::string_view text) {
     constexpr std::string_view kBlanks = " \t\n\v\f\r";
     const auto first = text.find_first_not_of(kBlanks);

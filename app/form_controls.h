@@ -192,6 +192,10 @@ class TImage : public TControl {
     std::string description_;
 };
 
+// The text a control shows: a caption, or what a field or the list holds; none for the graph
+// area. A face shows it as its kind of widget does.
+std::optional<std::string> ShownText(const TControl& control);
+
 // The field's text as the spin control reads it: ASCII blanks around an optional sign and decimal
 // digits; nothing when it is anything else or beyond the 16-bit range.
 std::optional<std::int16_t> UpDownNumber(std::string_view text);

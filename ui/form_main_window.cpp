@@ -241,23 +241,22 @@ void FormMainWindow::ShowControls() {
 }
 
 void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
-    const auto setText = [](auto* shown, const std::string& text) {
-        const QString wanted = ToQString(text);
-        if (shown->text() != wanted) shown->setText(wanted);
+    const QString text = ToQString(ShownText(control).value_or(std::string()));
+    const auto show = [&text](auto* shown) {
+        if (shown->text() != text) shown->setText(text);
     };
     switch (control.Layout.Kind) {
         case TControlKind::Panel:
-            ShowPanel(static_cast<const TPanel&>(control), static_cast<Panel*>(widget));
+            ShowPanel(static_cast<const TPanel&>(control), static_cast<Panel*>(widget), text);
             break;
         case TControlKind::Button:
-            setText(static_cast<QPushButton*>(widget),
-                    static_cast<const TButton&>(control).Caption);
+            show(static_cast<QPushButton*>(widget));
             break;
         case TControlKind::Label:
-            setText(static_cast<QLabel*>(widget), static_cast<const TLabel&>(control).Caption());
+            show(static_cast<QLabel*>(widget));
             break;
         case TControlKind::Edit:
-            setText(static_cast<QLineEdit*>(widget), static_cast<const TEdit&>(control).Text());
+            show(static_cast<QLineEdit*>(widget));
             break;
         case TControlKind::ComboBox:
             ShowComboBoxKansuu();
@@ -278,13 +277,12 @@ void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
 }
 
 // A panel's caption, and the size in points of its font once the program has set one.
-void FormMainWindow::ShowPanel(const TPanel& control, Panel* panel) {
+void FormMainWindow::ShowPanel(const TPanel& control, Panel* panel, const QString& caption) {
     if (control.FontSize() > 0 && panel->font().pointSize() != control.FontSize()) {
         QFont font = panel->font();
         font.setPointSize(control.FontSize());
         panel->setFont(font);
     }
-    const QString caption = ToQString(control.Caption());
     if (panel->Caption() != caption) panel->SetCaption(caption);
 }
 

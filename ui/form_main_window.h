@@ -68,12 +68,13 @@ class FormMainWindow : public QWidget, public TFormFace {
     void CentreFrame();
     void WireEvents();
     void UnwireEvents();
-    // The widget of a control that takes the focus, and the control whose widget holds a widget.
+    // The widget of a control, and the control (one that takes the focus) whose widget holds a
+    // widget.
     QWidget* WidgetOf(const TControl* control) const;
     const TControl* ControlHolding(const QWidget* widget) const;
     void ShowControls();
     void ShowControl(const TControl& control, QWidget* widget);
-    void ShowPanel(const TPanel& control, Panel* panel);
+    void ShowPanel(const TPanel& control, Panel* panel, const QString& caption);
     void ShowComboBoxKansuu();
 
     std::map<const TControl*, QWidget*> widgets_;

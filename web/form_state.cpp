@@ -1,7 +1,6 @@
 #include "web/form_state.h"
 
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 namespace kinji {
@@ -28,27 +27,6 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
 
 std::string Field(const char* name, const std::string& value) {
     return JsonString(name) + ":" + value;
-}
-
-// The text a control shows: a caption, or what a field or the list holds; none for the graph.
-std::optional<std::string> ShownText(const TControl& control) {
-    switch (control.Layout.Kind) {
-        case TControlKind::Panel:
-            return static_cast<const TPanel&>(control).Caption();
-        case TControlKind::Button:
-            return static_cast<const TButton&>(control).Caption;
-        case TControlKind::Label:
-            return static_cast<const TLabel&>(control).Caption();
-        case TControlKind::Edit:
-            return static_cast<const TEdit&>(control).Text();
-        case TControlKind::ComboBox:
-            return static_cast<const TComboBox&>(control).Text();
-        case TControlKind::Form:
-        case TControlKind::Image:
-        case TControlKind::UpDown:
-            break;
-    }
-    return std::nullopt;
 }
 
 // Each control's text, by the control's name.
