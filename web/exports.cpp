@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/form_main.h"
+#include "app/lesson_link.h"
 #include "web/form_state.h"
 #include "web/web_face.h"
 
@@ -58,6 +59,8 @@ void KinjiStart(double ratio) {
     ThePage().emplace(ratio);
     Form().FormCreate();
 }
+
+void KinjiOpenLesson(const char* text) { kinji::OpenLesson(Form(), ThePage()->face, text); }
 
 void KinjiSetRatio(double ratio) { ThePage()->face.SetRatio(ratio); }
 

@@ -12,6 +12,8 @@ extern "C" {
 
 // Makes the window at a device pixel ratio and runs its start-up; first of all.
 void KinjiStart(double ratio);
+// Reaches the picture a lesson link's text names (the address after "#"), after the start-up.
+void KinjiOpenLesson(const char* text);
 // Draws the picture again at another device pixel ratio.
 void KinjiSetRatio(double ratio);
 

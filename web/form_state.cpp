@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/lesson_link.h"
+
 namespace kinji {
 
 namespace {
@@ -170,6 +172,7 @@ std::string FormStateJson(const TFormMain& form, const WebFace& face,
         Field("following", boolean(form.ImageZahyou.Enabled())),
         Field("focus", text(ActiveControlName(form))),
         Field("description", text(form.ImageZahyou.Description())),
+        Field("lesson", text(LessonText(form))),
         Field("pictures", number(face.Pictures())),
         Field("failures", JsonStrings(failures)),
         Field("closed", boolean(face.Closed())),

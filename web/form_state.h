@@ -15,8 +15,8 @@ namespace kinji {
 // repeat.
 std::string FormLayoutJson();
 
-// What the controls show, the face's pictures and whether it is closed, and the failures given
-// (the face's, taken: WebFace::TakeFailures).
+// What the controls show, the picture as a lesson link's text, the face's pictures and whether it
+// is closed, and the failures given (the face's, taken: WebFace::TakeFailures).
 std::string FormStateJson(const TFormMain& form, const WebFace& face,
                           const std::vector<std::string>& failures);
 

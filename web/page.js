@@ -1,9 +1,10 @@
-// The page's part of the window: it lays the window out to fit the viewport, passes each user
+// The page's part of the window: it scales the window to fit the viewport, passes each user
 // action to the window's behaviour (compiled from C++, KinjiModule) and shows what the controls
 // hold afterwards. It decides nothing of the program's: what it does itself is what a desktop
 // toolkit's controls do by themselves (moving the focus, the function list's drop-down, the keys
 // of a text field), done as the desktop window's controls do it. The module is compiled as the
-// page loads, so that the first picture is there when the page has loaded.
+// page loads, so that the first picture is there when the page has loaded. The address after "#"
+// names the picture shown (a lesson link), and opening such an address reaches that picture.
 "use strict";
 
 
@@ -19,6 +20,7 @@ const kFamilies = {
 (function Start(module) {
   const call = {
     start: module.cwrap("KinjiStart", null, ["number"]),
+    openLesson: module.cwrap("KinjiOpenLesson", null, ["string"]),
     setRatio: module.cwrap("KinjiSetRatio", null, ["number"]),
     state: module.cwrap("KinjiState", "string", []),
     pixels: module.cwrap("KinjiPixels", "number", []),
@@ -44,17 +46,21 @@ const kFamilies = {
   // spin control's field.
   const named = (kind) => Object.keys(layout.controls).filter((n) => layout.controls[n].kind === kind);
   const canvas = byId(named("image")[0]);
-  const [, , areaWidth, areaHeight] = layout.controls[canvas.id].bounds;
   const context = canvas.getContext("2d");
   const combo = byId(named("comboBox")[0]);
   const fields = named("edit").map(byId);
   const spinField = byId(layout.controls[named("upDown")[0]].associate);
-  let scale = 1;
+  // The window's scale in the viewport, and where its corner is, in CSS pixels.
+  let zoom = 1;
+  let windowLeft = 0;
+  let windowTop = 0;
   let shownPicture = -1;
   let following = false;
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
   let state = null;
+  // The address the page last gave itself.
+  let shownAddress = "";
   // Each text field's own undo: the texts it held before each run of the user's editing.
   const undo = new Map([...fields, combo].map((field) => [field, []]));
 
@@ -71,8 +77,12 @@ const kFamilies = {
       Place(element, control.bounds, control.font);
       if (control.accessibleName !== "") element.setAttribute("aria-label", control.accessibleName);
       made.set(name, element);
-      // To a screen reader the field of a spin control is the spin button.
-      if (control.kind === "upDown") made.get(control.associate).setAttribute("role", "spinbutton");
+      // To a screen reader the field of a spin control is the spin button; a finger types its
+      // number on the number keypad.
+      if (control.kind === "upDown") {
+        made.get(control.associate).setAttribute("role", "spinbutton");
+        made.get(control.associate).setAttribute("inputmode", "numeric");
+      }
     }
     const stops = new Set(layout.tabOrder);
     for (const [name, element] of made) if (!stops.has(name)) windowElement.append(element);
@@ -133,11 +143,15 @@ const kFamilies = {
   }
 
   // The list's arrow at the field's right inside its border, the drop-down under it.
-  function MakeKansuuDropDown({ bounds: [left, top, width, height], font, accessibleName }) {
+  function KansuuDropBounds([left, top, width, height]) {
+    return [left + width - 17, top + 1, 16, height - 2];
+  }
+  function MakeKansuuDropDown({ bounds, font, accessibleName }) {
+    const [left, top, width, height] = bounds;
     const drop = document.createElement("div");
     drop.id = "KansuuDrop";
     drop.setAttribute("aria-hidden", "true");
-    Place(drop, [left + width - 17, top + 1, 16, height - 2]);
+    Place(drop, KansuuDropBounds(bounds));
     // Over the window while the drop-down is open: a press anywhere else closes it and does
     // nothing more, as the desktop's drop-down takes that press.
     const shade = document.createElement("div");
@@ -154,15 +168,82 @@ const kFamilies = {
     windowElement.append(drop, shade, list);
   }
 
-  // The whole window, scaled down where the viewport is smaller; the graph at the screen's
-  // resolution.
+  // The graph area's pixels per window pixel: the screen's device pixels at the window's scale,
+  // as the desktop draws at a display scale.
   function Ratio() {
-    return (window.devicePixelRatio || 1) * scale;
+    return (window.devicePixelRatio || 1) * zoom;
   }
 
+  // The whole window at the largest scale that fits the viewport, its layout unchanged, in the
+  // middle; the graph area's corner on a whole device pixel, so that its pixels are the screen's.
+  // The layout viewport is measured, not the visual one, so a pinch does not rescale the window.
   function Fit() {
-    scale = Math.min(1, window.innerWidth / windowWidth, window.innerHeight / windowHeight);
-    windowElement.style.transform = scale < 1 ? `scale(${scale})` : "";
+    const device = window.devicePixelRatio || 1;
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const areaTop = layout.controls[canvas.id].bounds[1];
+    for (const spare of [0, 1 / device]) {
+      zoom = Math.min(width / windowWidth, (height - spare) / windowHeight);
+      const middle = (height - windowHeight * zoom) / 2;
+      windowTop = (Math.ceil((middle + areaTop * zoom) * device - 1e-6) - areaTop * zoom * device) / device;
+      if (windowTop + windowHeight * zoom <= height + 1e-6) break;
+    }
+    windowLeft = Math.floor(((width - windowWidth * zoom) / 2) * device + 1e-6) / device;
+    Object.assign(byId("stage").style, { left: `${windowLeft}px`, top: `${windowTop}px` });
+    for (const id of ["window", "FailureBox", "Ended"]) byId(id).style.zoom = zoom;
+    canvas.dataset.ratio = Ratio();
+    ExtendHitAreas();
+  }
+
+  // Each button's and arrow's hit area, at least 24 by 24 CSS pixels where the window's free space
+  // around it allows: it reaches into its panel, never over another control.
+  function ExtendHitAreas() {
+    const [left, top, width, height] = layout.controls[named("upDown")[0]].bounds;
+    const targets = new Map([...named("button").map((name) => [name, layout.controls[name].bounds]),
+      ["KansuuDrop", KansuuDropBounds(layout.controls[combo.id].bounds)],
+      ["UpDownUp", [left, top, width, height / 2]], ["UpDownDown", [left, top + height / 2, width, height / 2]]]);
+    const rects = Object.values(layout.controls).map((c) => [c.kind, Rect(c.bounds)]);
+    const panels = rects.filter(([kind]) => kind === "panel").map(([, r]) => r);
+    const drawn = [...rects.filter(([kind]) => kind !== "panel").map(([, r]) => r),
+      ...[...targets.values()].map(Rect)];
+    for (const [name, bounds] of targets) {
+      const target = byId(name);
+      const own = Rect(bounds);
+      // The smallest panel it lies in; what it lies in (the list's arrow its list) is no obstacle.
+      const panel = panels.filter((r) => Inside(own, r))
+        .sort((a, b) => a.width * a.height - b.width * b.height)[0];
+      const obstacles = drawn.filter((r) => !Inside(own, r));
+      const grown = Grown(Grown(own, "left", "right", "width", panel, obstacles), "top", "bottom",
+        "height", panel, obstacles);
+      target.classList.add("extended");
+      for (const side of ["left", "right", "top", "bottom"]) {
+        target.style.setProperty(`--hit-${side}`, `${Math.abs(grown[side] - own[side])}px`);
+      }
+    }
+  }
+
+  function Rect([left, top, width, height]) {
+    return { left, top, width, height, right: left + width, bottom: top + height };
+  }
+  function Inside(inner, outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+      inner.bottom <= outer.bottom;
+  }
+  // The rectangle grown along one axis to the 24 CSS pixels, as evenly as the room on either
+  // side allows: up to the panel's bevel and up to the nearest obstacle across its span.
+  function Grown(own, before, after, extent, panel, obstacles) {
+    const across = extent === "width" ? ["top", "bottom"] : ["left", "right"];
+    const facing = obstacles.filter((o) => o[across[0]] < own[across[1]] && own[across[0]] < o[across[1]]);
+    const roomBefore = Math.min(own[before] - panel[before] - 1,
+      ...facing.filter((o) => o[after] <= own[before]).map((o) => own[before] - o[after]));
+    const roomAfter = Math.min(panel[after] - 1 - own[after],
+      ...facing.filter((o) => o[before] >= own[after]).map((o) => o[before] - own[after]));
+    const missing = Math.max(0, 24 / zoom - own[extent]);
+    const growBefore = Math.max(0, Math.min(roomBefore, Math.max(missing / 2, missing - roomAfter)));
+    const growAfter = Math.max(0, Math.min(roomAfter, missing - growBefore));
+    const grown = { ...own, [before]: own[before] - growBefore, [after]: own[after] + growAfter };
+    grown[extent] = grown[after] - grown[before];
+    return grown;
   }
 
   function ShowPicture(state) {
@@ -173,6 +254,8 @@ const kFamilies = {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      // Each of its pixels on one of the screen's.
+      Object.assign(canvas.style, { width: `${width / Ratio()}px`, height: `${height / Ratio()}px` });
     }
     const start = call.pixels();
     const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, start, width * height * 4);
@@ -208,7 +291,7 @@ const kFamilies = {
   function Show() {
     state = JSON.parse(call.state());
     if (state.closed) {
-      document.body.replaceChildren();
+      End();
       return;
     }
     document.title = state.caption;
@@ -233,7 +316,35 @@ const kFamilies = {
     }
     ShowPicture(state);
     for (const text of state.failures) ShowFailure(text);
+    ShowLesson();
   }
+
+  // The address names the picture shown, so that a teacher can hand it out; it is replaced, not
+  // added to the history. While the origin follows the pointer it waits for the origin to be fixed.
+  function ShowLesson() {
+    const address = `#${state.lesson}`;
+    if (following || address === shownAddress) return;
+    shownAddress = address;
+    try {
+      history.replaceState(history.state, "", address);
+    } catch {
+      location.replace(address);
+    }
+  }
+  // An address typed or pasted over this one opens its picture afresh.
+  window.addEventListener("hashchange", () => {
+    if (location.hash !== shownAddress) location.reload();
+  });
+
+  // A page may close only a tab that a script opened: where it cannot, it says that the program
+  // has ended, and offers to start it again, from the start-up picture.
+  function End() {
+    window.close();
+    byId("stage").hidden = true;
+    byId("Ended").hidden = false;
+    byId("Restart").focus();
+  }
+  byId("Restart").addEventListener("click", () => location.replace(location.href.split("#")[0]));
 
   function FocusShown() {
     if (shownFocus !== "" && document.activeElement !== byId(shownFocus)) byId(shownFocus).focus();
@@ -379,7 +490,6 @@ const kFamilies = {
         option.id = `KansuuOption${index}`;
         option.setAttribute("role", "option");
         option.textContent = item;
-        option.style.height = option.style.lineHeight = `${layout.controls.ComboBoxKansuu.itemHeight}px`;
         option.addEventListener("click", () => PickFromList(index));
         return option;
       }));
@@ -391,7 +501,10 @@ const kFamilies = {
     if (index >= 0) combo.setAttribute("aria-activedescendant", list.children[index].id);
     else combo.removeAttribute("aria-activedescendant");
   }
-  function OpenList(open) {
+  // Opened by a finger, its rows are tall enough to tap.
+  function OpenList(open, byFinger = false) {
+    const rowHeight = Math.max(layout.controls[combo.id].itemHeight, byFinger ? Math.ceil(24 / zoom) : 0);
+    for (const option of list.children) option.style.height = option.style.lineHeight = `${rowHeight}px`;
     list.hidden = !open;
     byId("KansuuShade").hidden = !open;
     combo.setAttribute("aria-expanded", open);
@@ -403,7 +516,9 @@ const kFamilies = {
   }
   // The arrow opens the list when pressed, as the desktop's does, also when the press first took
   // the focus from a field whose failure box is then shown.
-  byId("KansuuDrop").addEventListener("pointerdown", () => OpenList(list.hidden));
+  byId("KansuuDrop").addEventListener("pointerdown", (event) => {
+    OpenList(list.hidden, event.pointerType === "touch");
+  });
   combo.addEventListener("blur", () => OpenList(false));
   byId("KansuuShade").addEventListener("pointerdown", () => OpenList(false));
   combo.addEventListener("keydown", (event) => {
@@ -446,7 +561,7 @@ const kFamilies = {
     }
     if (byId("FailureBox").open) {
       event.stopPropagation();
-      if (event.target === canvas) pressAfterBox = () => PressArea(event);
+      if (event.target === canvas) pressAfterBox = () => PressAreaLate(event);
       if (event.target === byId("KansuuDrop")) pressAfterBox = () => OpenList(true);
     }
   }, { capture: true });
@@ -483,34 +598,59 @@ const kFamilies = {
     tabbing = false;
   });
 
-  // The graph area's pixel under a pointer, in the window's own pixels.
+  // The graph area's pixel under a pointer, in the window's own pixels: from where the window is
+  // placed and its scale, as engines differ in what they measure inside a zoomed element.
   function AreaPoint(event) {
-    const box = canvas.getBoundingClientRect();
+    const [areaLeft, areaTop] = layout.controls[canvas.id].bounds;
     return [
-      Math.floor(((event.clientX - box.left) * areaWidth) / box.width),
-      Math.floor(((event.clientY - box.top) * areaHeight) / box.height),
+      Math.floor((event.clientX - windowLeft) / zoom - areaLeft),
+      Math.floor((event.clientY - windowTop) / zoom - areaTop),
     ];
   }
   // A mouse moves the origin and a press fixes it; a finger moves it and fixes it where it lifts.
+  // A second finger makes it a pinch, which zooms the page: the origin goes back to where it was
+  // when the first finger touched, and stays in the mode.
+  const fingers = new Set();
+  let pinched = false;
+  let gentenBefore = null;
+  const Genten = () => new URLSearchParams(state.lesson).get("genten").split(",").map(Number);
   canvas.addEventListener("pointermove", (event) => {
-    if (following) Act(() => call.pointerMove(...AreaPoint(event)));
+    if (following && !pinched) Act(() => call.pointerMove(...AreaPoint(event)));
   });
   function PressArea(event) {
     if (!following) return;
     if (event.pointerType === "mouse") {
       Act(() => call.pointerDown());
-    } else {
-      Act(() => call.pointerMove(...AreaPoint(event)));
+      return;
     }
+    if (fingers.size === 0) gentenBefore = Genten();
+    fingers.add(event.pointerId);
+    if (fingers.size > 1) Pinched();
+    if (!pinched) Act(() => call.pointerMove(...AreaPoint(event)));
+  }
+  // A press that waited for a failure box: the finger has lifted meanwhile, so it only moves.
+  function PressAreaLate(event) {
+    if (event.pointerType === "mouse") PressArea(event);
+    else if (following) Act(() => call.pointerMove(...AreaPoint(event)));
+  }
+  function Pinched() {
+    if (!pinched) Act(() => call.pointerMove(...gentenBefore));
+    pinched = true;
+  }
+  function FingerLifted(event) {
+    if (!fingers.delete(event.pointerId)) return;
+    if (event.type === "pointercancel") Pinched();
+    if (following && !pinched) {
+      Act(() => {
+        call.pointerMove(...AreaPoint(event));
+        call.pointerDown();
+      });
+    }
+    if (fingers.size === 0) pinched = false;
   }
   canvas.addEventListener("pointerdown", PressArea);
-  canvas.addEventListener("pointerup", (event) => {
-    if (!following || event.pointerType === "mouse") return;
-    Act(() => {
-      call.pointerMove(...AreaPoint(event));
-      call.pointerDown();
-    });
-  });
+  canvas.addEventListener("pointerup", FingerLifted);
+  canvas.addEventListener("pointercancel", FingerLifted);
 
   canvas.addEventListener("keydown", (event) => {
     let taken = false;
@@ -525,6 +665,7 @@ const kFamilies = {
 
   Fit();
   call.start(Ratio());
+  if (location.hash.length > 1) call.openLesson(location.hash.slice(1));
   Show();
   performance.mark("kinji-first-picture");
   document.body.dataset.ready = "true";

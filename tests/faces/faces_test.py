@@ -215,7 +215,7 @@ class Desktop:
 STATE_SCRIPT = """
 const byId = (id) => document.getElementById(id);
 const win = byId('window');
-if (!win || win.childElementCount === 0) return {closed: true};
+if (!byId('Ended').hidden) return {closed: true};
 const canvas = byId('ImageZahyou');
 const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
 // FNV-1a over R<<16|G<<8|B as four little-endian bytes: B, G, R, 0.
@@ -302,6 +302,9 @@ class Page:
                          "--window-size=1100,700"):
             options.add_argument(argument)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        # A viewport of the window's size, so that the page shows it at scale 1, as the desktop.
+        self.cdp("Emulation.setDeviceMetricsOverride", width=1020, height=556, deviceScaleFactor=1,
+                 mobile=False)
         self.cdp("Browser.grantPermissions",
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
 

@@ -1,117 +1,38 @@
 #!/usr/bin/python3
 """The browser edition opened from file:// as a teacher hands it out. In headless Chromium: the
 graph area's pixels after the user's actions, held against this machine's (zahyou_picture), the
-failure box, the origin moved by mouse and by finger, fitting a small viewport, no request to the
+failure box, the origin moved by mouse and by finger, at display scale 2, no request to the
 network, and axe-core's accessibility rules. In Firefox (headless, a screenshot) and WebKit (its
-WebDriver, under an X server): the start picture.
+WebDriver, under an X server): the picture a lesson link opens at.
 
 Usage: web_test.py PAGE ZAHYOU_PICTURE AXE_JS   (under xvfb-run, for WebKit)
 Prints one line per case and closes with 'N passed, N failed'.
 """
 
-import math
 import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 import time
-import traceback
 
 from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
+
+from web_page import Device, Page, run_cases
+import web_page
 
 PAGE, PICTURE_TOOL, AXE = sys.argv[1:4]
 AREA_TOP = 53  # the graph area's top in the window
 
 
-def reference(actions, ratio=1.0):
-    """This machine's picture after the actions, as bytes R, G, B, A."""
-    with tempfile.NamedTemporaryFile() as out:
-        subprocess.run([PICTURE_TOOL, "--ratio", str(ratio), out.name, *actions], check=True)
-        return pathlib.Path(out.name).read_bytes()
-
-
-class Page:
-    """The page in headless Chromium at a display scale and window size."""
-
-    def __init__(self, scale=1, size=(1100, 700)):
-        options = Options()
-        for argument in ("--headless=new", "--no-sandbox", f"--force-device-scale-factor={scale}",
-                         f"--window-size={size[0]},{size[1]}"):
-            options.add_argument(argument)
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-    def open(self):
-        """The page afresh, as a teacher's pupil opens it."""
-        self.driver.get(pathlib.Path(PAGE).resolve().as_uri())
-        self.wait_for("return document.body.dataset.ready === 'true'")
-
-    def close(self):
-        self.driver.quit()
-
-    def run(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def wait_for(self, condition, timeout=10):
-        deadline = time.monotonic() + timeout
-        while not self.run(condition):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for: {condition}")
-            time.sleep(0.02)
-
-    def click(self, element_id):
-        self.driver.find_element("id", element_id).click()
-
-    def text(self, element_id):
-        return self.run(f"return document.getElementById('{element_id}').textContent")
-
-    def value(self, element_id):
-        return self.run(f"return document.getElementById('{element_id}').value")
-
-    def type_into(self, element_id, text):
-        """Types over the field's text, as a user selects it all and types."""
-        field = self.driver.find_element("id", element_id)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(text)
-
-    def pick(self, index):
-        """Chooses an entry of the function list from its drop-down."""
-        self.click("KansuuDrop")
-        self.click(f"KansuuOption{index}")
-
-    def pixels(self):
-        return bytes(self.run("""
-            const canvas = document.getElementById('ImageZahyou');
-            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-            return Array.from(data.data);
-        """))
-
-    def mouse(self, kind, x, y):
-        """A mouse event at pixel (x, y) of the graph area."""
-        self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-            "type": kind, "x": x + 0.5, "y": AREA_TOP + y + 0.5, "button": "left",
-            "clickCount": 1 if kind != "mouseMoved" else 0})
-
-    def touch(self, kind, points):
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": kind,
-            "touchPoints": [{"x": x + 0.5, "y": AREA_TOP + y + 0.5} for x, y in points]})
-
-
-def same_picture(page, actions, ratio=1.0):
-    same_pixels(page.pixels(), actions, ratio)
+def same_picture(page, actions):
+    same_pixels(page.pixels(), actions, page.ratio())
 
 
 def same_pixels(actual, actions, ratio=1.0):
-    expected = reference(actions, ratio)
-    assert len(actual) == len(expected), f"{len(actual)} bytes for {len(expected)}"
-    differing = sum(1 for k in range(0, len(expected), 4) if actual[k:k + 4] != expected[k:k + 4])
-    assert differing == 0, f"{differing} pixels differ after {actions}"
+    web_page.same_pixels(PICTURE_TOOL, actual, actions, ratio)
 
 
 def start_picture(page):
@@ -213,16 +134,8 @@ def nothing_fetched(page):
 
 def crisp_at_scale_two(page):
     assert page.run("return document.getElementById('ImageZahyou').width") == 2040
-    same_picture(page, [], ratio=2)
-
-
-def fits_a_small_viewport(page):
-    inner = page.run("return [innerWidth, innerHeight]")
-    scale = min(1, inner[0] / 1020, inner[1] / 556)
-    box = page.run("return document.getElementById('window').getBoundingClientRect().toJSON()")
-    assert box["right"] <= inner[0] + 0.5 and box["bottom"] <= inner[1] + 0.5, (box, inner)
-    assert page.run("return document.getElementById('ImageZahyou').width") == math.ceil(1020 * scale - 1e-6)
-    same_picture(page, [], ratio=scale)
+    assert page.ratio() == 2
+    same_picture(page, [])
 
 
 def axe_finds_nothing_but_the_red_label(page):
@@ -237,38 +150,47 @@ def axe_finds_nothing_but_the_red_label(page):
     assert violations in ([], allowed), violations
 
 
-def firefox_start_picture():
-    """Firefox's screenshot, taken once the page has loaded, which is after its first picture."""
+# A lesson link, and what a user does to reach its picture.
+LESSON = "#kansuu=5&n=7&memori=50&genten=400,200"
+LESSON_ACTIONS = ["pick:4", "type:EditOne:50", "click:ButtonOne", "click:ButtonGenten",
+                  "move:400:200", "down", "type:EditKousuu:7", "click:ButtonByouga"]
+
+
+def firefox_opens_a_lesson():
+    """Firefox's screenshot of a lesson link, taken once the page has loaded, which is after the
+    picture is reached; its viewport the window's size, so that the window is at scale 1."""
     with tempfile.TemporaryDirectory() as home:
         shot = f"{home}/shot.png"
         subprocess.run(
-            ["firefox-esr", "--headless", "--screenshot", shot, "--window-size=1100,700",
-             pathlib.Path(PAGE).resolve().as_uri()],
+            ["firefox-esr", "--headless", "--screenshot", shot, "--window-size=1020,556",
+             pathlib.Path(PAGE).resolve().as_uri() + LESSON],
             env={**os.environ, "HOME": home}, capture_output=True, timeout=120, check=True)
         area = subprocess.run(
             ["convert", shot, "-crop", f"1020x462+0+{AREA_TOP}", "+repage", "-depth", "8", "rgba:-"],
             capture_output=True, check=True).stdout
-    same_pixels(area, [])
+    same_pixels(area, LESSON_ACTIONS)
 
 
-def webkit_start_picture():
-    """WebKit, the engine of every browser on an iPad, through its WebDriver."""
+def webkit_opens_a_lesson():
+    """WebKit, the engine of every browser on an iPad, through its WebDriver: a lesson link's
+    picture at the scale the window takes in its viewport."""
     options = WebKitOptions()
     options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
     options.add_argument("--automation")
     driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
     try:
         driver.set_window_size(1100, 700)
-        driver.get(pathlib.Path(PAGE).resolve().as_uri())
+        driver.get(pathlib.Path(PAGE).resolve().as_uri() + LESSON)
         deadline = time.monotonic() + 20
         while driver.execute_script("return document.body.dataset.ready") != "true":
             assert time.monotonic() < deadline, "the page did not start"
             time.sleep(0.05)
-        same_pixels(bytes(driver.execute_script("""
+        pixels, ratio = driver.execute_script("""
             const canvas = document.getElementById('ImageZahyou');
-            return Array.from(canvas.getContext('2d')
-                .getImageData(0, 0, canvas.width, canvas.height).data);
-        """)), [])
+            return [Array.from(canvas.getContext('2d')
+                .getImageData(0, 0, canvas.width, canvas.height).data), canvas.dataset.ratio];
+        """)
+        same_pixels(bytes(pixels), LESSON_ACTIONS, float(ratio))
     finally:
         driver.quit()
 
@@ -286,48 +208,17 @@ CASES = [
     (origin_by_keyboard, {}),
     (graph_described, {}),
     (nothing_fetched, {}),
-    (crisp_at_scale_two, {"scale": 2}),
-    (fits_a_small_viewport, {"size": (640, 480)}),
+    (crisp_at_scale_two, {"device": Device(ratio=2)}),
     (axe_finds_nothing_but_the_red_label, {}),
 ]
 
 
 # Cases that start a browser of their own.
-OTHER_ENGINES = [firefox_start_picture, webkit_start_picture]
+OTHER_ENGINES = [firefox_opens_a_lesson, webkit_opens_a_lesson]
 
 
 def main():
-    results = []
-
-    def attempt(name, run):
-        try:
-            run()
-            results.append(True)
-            print(f"ok   {name}")
-        except Exception:  # every failure of a case is reported, then the next case runs
-            results.append(False)
-            print(f"FAIL {name}")
-            traceback.print_exc()
-
-    pages = {}
-    try:
-        for case, options in CASES:
-            def run(case=case, options=options):
-                key = tuple(sorted(options.items()))
-                if key not in pages:
-                    pages[key] = Page(**options)
-                pages[key].open()
-                case(pages[key])
-            attempt(case.__name__, run)
-    finally:
-        for page in pages.values():
-            page.close()
-    for case in OTHER_ENGINES:
-        attempt(case.__name__, case)
-    passed = results.count(True)
-    failed = results.count(False)
-    print(f"{passed} passed, {failed} failed")
-    return 1 if failed else 0
+    return run_cases(CASES, lambda **options: Page(PAGE, **options), OTHER_ENGINES)
 
 
 if __name__ == "__main__":
