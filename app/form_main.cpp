@@ -87,10 +87,10 @@ void TFormMain::Run(const std::function<void()>& command) {
 }
 
 void TFormMain::DescribeZahyou(const std::string& failure) {
-    TZahyouScene scene = shown_;
-    scene.Following = ImageZahyou.Enabled();
-    scene.Failure = failure;
-    ImageZahyou.SetDescription(ZahyouDescription(scene));
+    described_ = shown_;
+    described_.Following = ImageZahyou.Enabled();
+    described_.Failure = failure;
+    ImageZahyou.SetDescription(ZahyouDescription(described_));
 }
 
 // Noted after each step, so that a step that fails leaves the picture described as it was.

@@ -66,6 +66,8 @@ class TFormMain : public ZahyouFrame {
     // program makes to what a control shows, and when the active control changes (the window
     // moves the focus itself in the origin mode).
     std::function<void()> OnDisplayChange;
+    // The picture as the graph area's description last told it.
+    const TZahyouScene& DescribedScene() const { return described_; }
 
     // Event handlers; each runs its command through RunCommand.
     void ButtonCloseClick();
@@ -103,6 +105,8 @@ class TFormMain : public ZahyouFrame {
     const TControl* activeControl_ = nullptr;
     // What the picture shows: its grid and curves.
     TZahyouScene shown_;
+    // What the description tells: the picture, the origin mode and the last command's failure.
+    TZahyouScene described_;
     // Where the origin was when the origin mode began.
     std::pair<std::int32_t, std::int32_t> gentenBefore_;
 };

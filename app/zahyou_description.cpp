@@ -12,21 +12,29 @@ std::string Curves(const TZahyouScene& scene) {
     return kinji.empty() ? kansuu + "。" : kansuu + "と" + kinji + "。";
 }
 
+std::string Genten(const TZahyouScene& scene) {
+    return "原点は左から " + std::to_string(scene.GentenX) + "、上から " +
+           std::to_string(scene.GentenY) + " ドット。";
+}
+
 }  // namespace
 
 std::string ZahyouDescription(const TZahyouScene& scene) {
     std::string text;
     if (!scene.Failure.empty()) text += "失敗しました：" + scene.Failure + "。";
     text += Curves(scene);
-    text += "１目盛 " + std::to_string(scene.Memori) + " ドット、原点は左から " +
-            std::to_string(scene.GentenX) + "、上から " + std::to_string(scene.GentenY) +
-            " ドット。";
+    text += "１目盛 " + std::to_string(scene.Memori) + " ドット、" + Genten(scene);
     if (scene.Following) {
         text +=
             "原点を移動中：矢印キーで１ドット、Shift と矢印キーで１目盛動かし、Enter か Space "
             "で決定、Esc で元の位置に戻します。";
     }
     return text;
+}
+
+std::string ZahyouChange(const TZahyouScene& before, const TZahyouScene& after) {
+    if (after == before || (after.Following && !before.Following)) return {};
+    return after.Following ? Genten(after) : ZahyouDescription(after);
 }
 
 }  // namespace kinji

@@ -20,10 +20,18 @@ struct TZahyouScene {
     bool Following = false;
     // The message of the failure that ended the last command; empty when it ran to its end.
     std::string Failure;
+
+    bool operator==(const TZahyouScene&) const = default;
 };
 
 // The graph area's description: a failure first, then the curves, the graduation and the origin,
 // and in origin mode the keys that move and fix it.
 std::string ZahyouDescription(const TZahyouScene& scene);
+
+// What a screen reader is told when the picture before a command becomes the picture after it:
+// nothing when nothing changed or when the origin mode began (the graph area then takes the
+// focus and is read with its description), the origin alone while the origin moves in the
+// origin mode, the whole description otherwise.
+std::string ZahyouChange(const TZahyouScene& before, const TZahyouScene& after);
 
 }  // namespace kinji

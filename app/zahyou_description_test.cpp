@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/fake_face.h"
 
 namespace kinji {
@@ -30,7 +32,39 @@ TEST(ZahyouDescription, SaysFailureCurvesGraduationOriginAndMode) {
     for (const auto& [scene, text] : cases) EXPECT_EQ(ZahyouDescription(scene), text);
 }
 
+// What a screen reader is told of a change: the origin alone while it moves in the origin mode,
+// nothing when the mode begins or nothing changed, the whole picture otherwise.
+TEST(ZahyouChange, TellsWhatChanged) {
+    const TZahyouScene drawn{"ｅ^ｘ", 1, 100, 510, 231, false, ""};
+    const TZahyouScene stepped{"ｅ^ｘ", 2, 100, 510, 231, false, ""};
+    const TZahyouScene following{"", std::nullopt, 100, 510, 231, true, ""};
+    const TZahyouScene moved{"", std::nullopt, 100, 509, 231, true, ""};
+    const TZahyouScene fixed{"ｅ^ｘ", std::nullopt, 100, 509, 231, false, ""};
+    const TZahyouScene failed{"ｅ^ｘ", 1, 100, 510, 231, false, "ゼロによる除算"};
+    const std::tuple<TZahyouScene, TZahyouScene, std::string> cases[] = {
+        {drawn, drawn, ""},
+        {drawn, stepped, ZahyouDescription(stepped)},
+        {drawn, following, ""},
+        {following, moved, "原点は左から 509、上から 231 ドット。"},
+        {moved, moved, ""},
+        {moved, fixed, ZahyouDescription(fixed)},
+        {drawn, failed, ZahyouDescription(failed)},
+        {failed, drawn, ZahyouDescription(drawn)},
+    };
+    for (const auto& [before, after, told] : cases) EXPECT_EQ(ZahyouChange(before, after), told);
+}
+
 using ZahyouDescriptionTest = FormTest;
+
+// The scene the description was made from is the window's after each command.
+TEST_F(ZahyouDescriptionTest, KeepsTheDescribedScene) {
+    EXPECT_EQ(ZahyouDescription(form.DescribedScene()), form.ImageZahyou.Description());
+    form.ButtonGenten.Click();
+    const TZahyouScene before = form.DescribedScene();
+    form.ImageZahyou.KeyDown(TKey::Left, false);
+    EXPECT_EQ(ZahyouChange(before, form.DescribedScene()), "原点は左から 509、上から 231 ドット。");
+    EXPECT_EQ(ZahyouDescription(form.DescribedScene()), form.ImageZahyou.Description());
+}
 
 // The description follows every command and tells the picture as the command left it.
 TEST_F(ZahyouDescriptionTest, FollowsTheCommands) {

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include "controls/announcer.h"
 #include "controls/panel.h"
 #include "controls/up_down.h"
 #include "controls/zahyou_image.h"
@@ -15,24 +16,55 @@ class PanelAccessible : public QAccessibleWidget {
   public:
     explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
 
-    // The caption without the ideographic spaces that make room for the panel's controls.
+    // A panel that holds controls is left unnamed: its caption has blanks where they sit, and they
+    // speak for themselves. Any other is named by its caption.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<Panel*>(widget())->Caption().simplified();
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const auto* panel = static_cast<Panel*>(widget());
+        if (!panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return {};
+        return panel->Caption().simplified();
+    }
+};
+
+// The graph area: an image described by what its picture shows.
+class ZahyouAccessible : public QAccessibleWidget {
+  public:
+    explicit ZahyouAccessible(ZahyouImage* image)
+        : QAccessibleWidget(image, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description)
+            return static_cast<ZahyouImage*>(widget())->Description();
         return QAccessibleWidget::text(t);
     }
 };
 
-// The field of a spin control: a spin button whose text is read as a line edit's.
-class SpinAccessible : public QAccessibleWidget,
-                       public QAccessibleValueInterface,
-                       public QAccessibleTextInterface {
+// A notification named by its text.
+class AnnouncerAccessible : public QAccessibleWidget {
   public:
-    SpinAccessible(QLineEdit* field, UpDown* upDown)
-        : QAccessibleWidget(field, QAccessible::SpinBox), upDown_(upDown) {}
+    explicit AnnouncerAccessible(Announcer* announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A text field read as one run of text. Qt 6.4's own interface for a line edit reports a run of
+// no characters at each offset, and Orca, joining those runs, reads the field's text one
+// character short ("10" for "100").
+class FieldAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public QAccessibleEditableTextInterface {
+  public:
+    FieldAccessible(QLineEdit* field, QAccessible::Role role) : QAccessibleWidget(field, role) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
         return QAccessibleWidget::interface_cast(t);
     }
 
@@ -43,33 +75,10 @@ class SpinAccessible : public QAccessibleWidget,
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        s.editable = true;
+        s.editable = !Field()->isReadOnly();
+        s.readOnly = Field()->isReadOnly();
         return s;
     }
-
-    QStringList actionNames() const override {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::increaseAction()
-                                                << QAccessibleActionInterface::decreaseAction();
-    }
-
-    void doAction(const QString& name) override {
-        if (name == QAccessibleActionInterface::increaseAction()) {
-            upDown_->Step(1);
-        } else if (name == QAccessibleActionInterface::decreaseAction()) {
-            upDown_->Step(-1);
-        } else {
-            QAccessibleWidget::doAction(name);
-        }
-    }
-
-    // Value.
-    QVariant currentValue() const override { return upDown_->Value().Position; }
-    void setCurrentValue(const QVariant& value) override {
-        upDown_->Step(value.toInt() - upDown_->Value().Position);
-    }
-    QVariant maximumValue() const override { return upDown_->Value().Maximum; }
-    QVariant minimumValue() const override { return upDown_->Value().Minimum; }
-    QVariant minimumStepSize() const override { return 1; }
 
     // Text.
     void selection(int index, int* start, int* end) const override {
@@ -99,18 +108,72 @@ class SpinAccessible : public QAccessibleWidget,
         return {};
     }
 
-  private:
-    QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+    // Editable text.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        Field()->setText(Field()->text().replace(start, end - start, text));
+    }
 
+  protected:
+    QLineEdit* Field() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// The field of a spin control: a spin button whose text is read as a field's.
+class SpinAccessible : public FieldAccessible, public QAccessibleValueInterface {
+  public:
+    SpinAccessible(QLineEdit* field, UpDown* upDown)
+        : FieldAccessible(field, QAccessible::SpinBox), upDown_(upDown) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return FieldAccessible::interface_cast(t);
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::increaseAction()
+                                                << QAccessibleActionInterface::decreaseAction();
+    }
+
+    void doAction(const QString& name) override {
+        if (name == QAccessibleActionInterface::increaseAction()) {
+            upDown_->Step(1);
+        } else if (name == QAccessibleActionInterface::decreaseAction()) {
+            upDown_->Step(-1);
+        } else {
+            QAccessibleWidget::doAction(name);
+        }
+    }
+
+    // Value.
+    QVariant currentValue() const override { return upDown_->Value().Position; }
+    void setCurrentValue(const QVariant& value) override {
+        upDown_->Step(value.toInt() - upDown_->Value().Position);
+    }
+    QVariant maximumValue() const override { return upDown_->Value().Maximum; }
+    QVariant minimumValue() const override { return upDown_->Value().Minimum; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
     UpDown* upDown_;
 };
+
+// Qt's own factory answers for a line edit before any installed one, and a line edit may already
+// have its interface, made when its text was first set: that one is replaced.
+void Replace(QAccessibleInterface* accessible) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(accessible->object())) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    QAccessible::registerAccessibleInterface(accessible);
+}
 
 // The interfaces made here belong to Qt's accessibility cache, which deletes them with their
 // widgets.
 QAccessibleInterface* KinjiAccessible(const QString&, QObject* object) {
     if (auto* panel = dynamic_cast<Panel*>(object)) return new PanelAccessible(panel);
-    if (auto* image = dynamic_cast<ZahyouImage*>(object)) {
-        return new QAccessibleWidget(image, QAccessible::Graphic);
+    if (auto* image = dynamic_cast<ZahyouImage*>(object)) return new ZahyouAccessible(image);
+    if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+        return new AnnouncerAccessible(announcer);
     }
     return nullptr;
 }
@@ -122,13 +185,12 @@ void InstallAccessibleFactory() {
     QAccessible::installFactory(KinjiAccessible);
 }
 
-// Qt's own factory answers for a line edit before any installed one, and a line edit may already
-// have its interface, made when its text was first set: that one is replaced.
 void MakeSpinButton(QLineEdit* field, UpDown* upDown) {
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(field)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-    QAccessible::registerAccessibleInterface(new SpinAccessible(field, upDown));
+    Replace(new SpinAccessible(field, upDown));
+}
+
+void MakeTextField(QLineEdit* field) {
+    Replace(new FieldAccessible(field, QAccessible::EditableText));
 }
 
 }  // namespace kinji

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -25,6 +26,12 @@ class ZahyouImage : public QWidget {
 
     ImageCanvas& Canvas();
 
+    // What the picture shows in words, read by a screen reader as the area's description. Set
+    // without telling the screen reader: Qt 6.4 sends a change of description with the object in
+    // place of the text, and Orca fails on it.
+    const QString& Description() const { return description_; }
+    void SetDescription(const QString& description) { description_ = description; }
+
     std::function<void(QPoint)> OnMouseMove;
     std::function<void()> OnMouseDown;
 
@@ -35,6 +42,7 @@ class ZahyouImage : public QWidget {
 
   private:
     std::unique_ptr<ImageCanvas> canvas_;
+    QString description_;
 };
 
 // The canvas's bitmap as a Qt image at the canvas's ratio, sharing its pixels: valid while the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "ui/form_fixture.h"
@@ -31,9 +32,11 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
     };
     const TFormMain& f = form->Form;
     const Case cases[] = {
-        // A panel is named by its caption, its runs of blanks (ideographic spaces too) folded.
-        {form->PanelOne, QAccessible::Pane, ToQString(f.PanelOne.Caption()).simplified()},
-        {form->PanelGenten, QAccessible::Pane, ToQString(f.PanelGenten.Caption()).simplified()},
+        // A panel that holds controls is unnamed: they speak, and its caption has blanks where
+        // they sit.
+        {form->PanelOne, QAccessible::Pane, QString()},
+        {form->PanelGenten, QAccessible::Pane, QString()},
+        {form->PanelByouga, QAccessible::Pane, QString()},
         {form->PanelClose, QAccessible::Pane, QString()},
         {form->EditOne, QAccessible::EditableText, named(f.EditOne)},
         {form->ButtonOne, QAccessible::Button, named(f.ButtonOne)},
@@ -45,6 +48,8 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
         {form->ComboBoxKansuu, QAccessible::ComboBox, ToQString(f.ComboBoxKansuu.Text())},
         {form->ImageZahyou, QAccessible::Graphic, named(f.ImageZahyou)},
         {form->LabelKousuu, QAccessible::StaticText, ToQString(f.LabelKousuu.Caption())},
+        // The announcer is a notification named by what it says.
+        {form->AnnouncerZahyou, QAccessible::Notification, form->AnnouncerZahyou->text()},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* accessible = Accessible(c.control);
@@ -79,6 +84,30 @@ TEST_F(AccessibleWindowTest, TheDegreeFieldIsASpinButton) {
     EXPECT_EQ(form->EditKousuu->text(), QStringLiteral("50"));
     ASSERT_NE(spin->textInterface(), nullptr);
     EXPECT_EQ(spin->textInterface()->text(0, 2), QStringLiteral("50"));
+}
+
+// A screen reader reads a text field's text as its runs of text join up: one run, the whole text,
+// and a selection of all of it is all of it ("100", not "10").
+TEST_F(AccessibleWindowTest, TextFieldsAreReadWhole) {
+    for (QLineEdit* field : {form->EditOne, form->EditKousuu}) {
+        field->setText(QStringLiteral("100"));
+        field->selectAll();
+        QAccessibleTextInterface* text = Accessible(field)->textInterface();
+        ASSERT_NE(text, nullptr) << field->objectName().toStdString();
+        int start = -1;
+        int end = -1;
+        text->attributes(1, &start, &end);
+        EXPECT_EQ(text->text(start, end), QStringLiteral("100"));
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->text(start, end), QStringLiteral("100"));
+    }
+    EXPECT_NE(Accessible(form->EditOne)->editableTextInterface(), nullptr);
+}
+
+// The function list's own field is named as the list, not an unnamed text of its own.
+TEST_F(AccessibleWindowTest, TheListsFieldIsNamedAsTheList) {
+    EXPECT_EQ(Accessible(form->ComboBoxKansuu->lineEdit())->text(QAccessible::Name),
+              ToQString(form->Form.ComboBoxKansuu.Layout.AccessibleName));
 }
 
 // A screen reader reads the value as the user types; reading it keeps nothing, so a later text

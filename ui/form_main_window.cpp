@@ -95,6 +95,10 @@ void FormMainWindow::BuildLayout() {
         if (row.Font != nullptr) widget->setFont(FontOf(*row.Font));
         if (!row.AccessibleName.empty()) {
             widget->setAccessibleName(ToQString(std::string(row.AccessibleName)));
+            // The list's own field is read as the list.
+            if (auto* list = qobject_cast<QComboBox*>(widget)) {
+                list->lineEdit()->setAccessibleName(widget->accessibleName());
+            }
         }
         SetAlign(widget, row.Align);
         widget->setObjectName(ToQString(row.Name));
@@ -120,6 +124,7 @@ void FormMainWindow::BuildLayout() {
     EditKousuu = static_cast<QLineEdit*>(widget(Form.EditKousuu));
     UpDownKousuu = static_cast<UpDown*>(made.at("UpDownKousuu"));
     LabelKousuu = static_cast<QLabel*>(widget(Form.LabelKousuu));
+    AnnouncerZahyou = new Announcer(this);
     ShowControls();
 
     const auto tabOrder = Form.TabOrder();
@@ -151,6 +156,7 @@ QWidget* FormMainWindow::MakeWidget(const TLayoutRow& row,
         case TControlKind::Edit: {
             auto* field = new QLineEdit(caption, parent);
             field->setGeometry(geometry);
+            MakeTextField(field);
             return field;
         }
         case TControlKind::Button: {
@@ -181,32 +187,66 @@ QWidget* FormMainWindow::MakeWidget(const TLayoutRow& row,
 // The user's actions go to the controls; what the program changes in them comes back here.
 void FormMainWindow::WireEvents() {
     connect(ComboBoxKansuu, &QComboBox::activated, this,
-            [this](int index) { Form.ComboBoxKansuu.Picked(index); });
-    connect(ComboBoxKansuu->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { Form.ComboBoxKansuu.Typed(text.toStdString()); });
-    connect(ButtonByouga, &QPushButton::clicked, this, [this] { Form.ButtonByouga.Click(); });
-    connect(ButtonOne, &QPushButton::clicked, this, [this] { Form.ButtonOne.Click(); });
-    ComboBoxKansuu->OnStep = [this](int delta) { Form.ComboBoxKansuu.Stepped(delta); };
-    connect(EditOne, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Form.EditOne.Typed(text.toStdString()); });
+            [this](int index) { Act([this, index] { Form.ComboBoxKansuu.Picked(index); }); });
+    connect(ComboBoxKansuu->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        Act([this, &text] { Form.ComboBoxKansuu.Typed(text.toStdString()); });
+    });
+    connect(ButtonByouga, &QPushButton::clicked, this,
+            [this] { Act([this] { Form.ButtonByouga.Click(); }, TTell::Picture); });
+    connect(ButtonOne, &QPushButton::clicked, this,
+            [this] { Act([this] { Form.ButtonOne.Click(); }, TTell::Picture); });
+    ComboBoxKansuu->OnStep = [this](int delta) {
+        Act([this, delta] { Form.ComboBoxKansuu.Stepped(delta); });
+    };
+    connect(EditOne, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Act([this, &text] { Form.EditOne.Typed(text.toStdString()); });
+    });
     // The window hears where the focus goes within it; a box or another program taking it is no
     // move (the focus comes back to where it was).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (const TControl* control = ControlHolding(now)) Form.FocusEntered(*control);
+        if (const TControl* control = ControlHolding(now)) {
+            Act([this, control] { Form.FocusEntered(*control); });
+        }
     });
-    connect(EditKousuu, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Form.EditKousuu.Typed(text.toStdString()); });
-    UpDownKousuu->OnStep = [this](int delta) { Form.UpDownKousuu.Step(delta); };
+    connect(EditKousuu, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Act([this, &text] { Form.EditKousuu.Typed(text.toStdString()); });
+    });
+    UpDownKousuu->OnStep = [this](int delta) {
+        Act([this, delta] { Form.UpDownKousuu.Step(delta); });
+    };
     UpDownKousuu->OnValue = [this] {
         TUpDown& upDown = Form.UpDownKousuu;
         return UpDownValue{upDown.Min(), upDown.Max(), upDown.Position()};
     };
-    connect(ButtonGenten, &QPushButton::clicked, this, [this] { Form.ButtonGenten.Click(); });
+    connect(ButtonGenten, &QPushButton::clicked, this,
+            [this] { Act([this] { Form.ButtonGenten.Click(); }); });
+    // The origin follows the pointer unspoken; where it is fixed is told.
     ImageZahyou->OnMouseMove = [this](QPoint p) { Form.ImageZahyou.MouseMove(p.x(), p.y()); };
-    ImageZahyou->OnMouseDown = [this] { Form.ImageZahyou.MouseDown(); };
-    connect(ButtonClose, &QPushButton::clicked, this, [this] { Form.ButtonClose.Click(); });
+    ImageZahyou->OnMouseDown = [this] { Act([this] { Form.ImageZahyou.MouseDown(); }); };
+    connect(ButtonClose, &QPushButton::clicked, this,
+            [this] { Act([this] { Form.ButtonClose.Click(); }); });
 
     Form.OnDisplayChange = [this] { ShowControls(); };
+}
+
+void FormMainWindow::Act(const std::function<void()>& action, TTell tell) {
+    if (acting_) {
+        action();
+        return;
+    }
+    const TZahyouScene before = Form.DescribedScene();
+    acting_ = true;
+    failureShown_ = false;
+    action();
+    acting_ = false;
+    const std::string told = Told(before, tell);
+    if (!told.empty()) AnnouncerZahyou->Say(ToQString(told));
+}
+
+std::string FormMainWindow::Told(const TZahyouScene& before, TTell tell) const {
+    if (failureShown_) return Form.ImageZahyou.Description();
+    const std::string change = ZahyouChange(before, Form.DescribedScene());
+    return change.empty() && tell == TTell::Picture ? Form.ImageZahyou.Description() : change;
 }
 
 void FormMainWindow::UnwireEvents() {
@@ -229,11 +269,6 @@ void FormMainWindow::UnwireEvents() {
 // field keeps its caret and undo; the focus is moved only when the window has moved it.
 void FormMainWindow::ShowControls() {
     for (const TControl* control : Form.Controls()) ShowControl(*control, WidgetOf(control));
-    // The degree drawn last is also told with the button that draws the next one, where a
-    // screen reader is when the button has been pressed.
-    if (ButtonByouga->accessibleDescription() != LabelKousuu->text()) {
-        ButtonByouga->setAccessibleDescription(LabelKousuu->text());
-    }
     if (Form.ActiveControl() != shownActiveControl_) {
         shownActiveControl_ = Form.ActiveControl();
         if (QWidget* widget = WidgetOf(shownActiveControl_)) widget->setFocus(Qt::OtherFocusReason);
@@ -264,10 +299,7 @@ void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
         case TControlKind::Image: {
             const auto& image = static_cast<const TImage&>(control);
             widget->setEnabled(image.Enabled());
-            const QString description = ToQString(image.Description());
-            if (widget->accessibleDescription() != description) {
-                widget->setAccessibleDescription(description);
-            }
+            static_cast<ZahyouImage*>(widget)->SetDescription(ToQString(image.Description()));
             break;
         }
         case TControlKind::Form:
@@ -344,9 +376,10 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ImageZahyou && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const std::optional<TKey> key = ZahyouKey(keyEvent->key());
-        if (key && Form.ImageZahyou.KeyDown(*key, keyEvent->modifiers() & Qt::ShiftModifier)) {
-            return true;
-        }
+        const bool shift = keyEvent->modifiers() & Qt::ShiftModifier;
+        bool taken = false;
+        if (key) Act([this, key, shift, &taken] { taken = Form.ImageZahyou.KeyDown(*key, shift); });
+        if (taken) return true;
     }
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
@@ -374,6 +407,7 @@ void FormMainWindow::ShowPicture() { ImageZahyou->update(); }
 
 // What the failed command drew is on screen before its error box opens.
 void FormMainWindow::ShowFailure(const std::string& text) {
+    failureShown_ = true;
     ImageZahyou->repaint();
     ShowFailureText(this, ToQString(text));
 }

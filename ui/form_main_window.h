@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "app/form_main.h"
+#include "controls/announcer.h"
 #include "controls/combo_box.h"
 #include "controls/panel.h"
 #include "controls/up_down.h"
@@ -46,6 +48,8 @@ class FormMainWindow : public QWidget, public TFormFace {
     QLineEdit* EditKousuu;
     UpDown* UpDownKousuu;
     QLabel* LabelKousuu;
+    // Speaks to a screen reader what each of the user's commands changed in the picture.
+    Announcer* AnnouncerZahyou;
 
     // Opens the window with its frame centred on the desktop.
     void ShowCentred();
@@ -63,11 +67,19 @@ class FormMainWindow : public QWidget, public TFormFace {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What is told after an action: what changed in the picture, or the whole picture also when
+    // nothing did.
+    enum class TTell { Changes, Picture };
+
     void BuildLayout();
     QWidget* MakeWidget(const TLayoutRow& row, const std::map<std::string_view, QWidget*>& made);
     void CentreFrame();
     void WireEvents();
     void UnwireEvents();
+    // Runs one of the user's actions, then tells what it changed; the description after a failure
+    // box. An action that another one sets off is told with it.
+    void Act(const std::function<void()>& action, TTell tell = TTell::Changes);
+    std::string Told(const TZahyouScene& before, TTell tell) const;
     // The widget of a control, and the control (one that takes the focus) whose widget holds a
     // widget.
     QWidget* WidgetOf(const TControl* control) const;
@@ -80,6 +92,8 @@ class FormMainWindow : public QWidget, public TFormFace {
     std::map<const TControl*, QWidget*> widgets_;
     // The active control as the widgets last showed it.
     const TControl* shownActiveControl_ = nullptr;
+    bool acting_ = false;
+    bool failureShown_ = false;
 };
 
 // The top-left corner that centres a window's outer frame of the given size on the desktop.

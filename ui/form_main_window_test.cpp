@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -47,7 +48,9 @@ class FormMainTest : public FormFixture {
         EXPECT_EQ(items, expected);
         EXPECT_EQ(form->ComboBoxKansuu->currentText().toStdString(), f.ComboBoxKansuu.Text());
         EXPECT_EQ(form->ImageZahyou->isEnabled(), f.ImageZahyou.Enabled());
-        EXPECT_EQ(form->ImageZahyou->accessibleDescription().toStdString(),
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form->ImageZahyou)
+                      ->text(QAccessible::Description)
+                      .toStdString(),
                   f.ImageZahyou.Description());
         const QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);

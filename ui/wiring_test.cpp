@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QLineEdit>
 #include <QToolButton>
+#include <functional>
 
 #include "series/series.h"
 #include "ui/form_fixture.h"
+#include "ui/qt_text.h"
 
 namespace kinji {
 namespace {
@@ -157,6 +160,53 @@ TEST_F(WiringTest, AFieldFocusedWhileFollowingKeepsTheFocus) {
 // The origin mode takes the keyboard to the area, which passes its keys on, and gives it back to
 // the origin button when it ends; other keys, and every key once the mode has ended, go on as
 // before.
+// After each of the user's commands a screen reader is told what changed in the picture: the
+// picture after a press of a drawing button or a failure box, the origin alone while it moves,
+// nothing when the origin mode begins (the graph area is read as it takes the focus) or when
+// nothing changed.
+TEST_F(WiringTest, EachCommandTellsWhatChanged) {
+    const auto picture = [this] { return ToQString(form->Form.ImageZahyou.Description()); };
+    const auto press = [](QWidget* widget) {
+        return [widget] { QTest::keyClick(widget, Qt::Key_Space); };
+    };
+    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(Area(), k); }; };
+    const auto graduation = [this](const char* text) {
+        return [this, text] { form->EditOne->setText(QString::fromLatin1(text)); };
+    };
+    struct Case {
+        std::function<void()> action;
+        std::function<QString()> told;
+        const char* what;
+    };
+    const auto said = [](const char* text) { return [text] { return QString::fromUtf8(text); }; };
+    const Case cases[] = {
+        {press(form->ButtonByouga), picture, "a press of 描く"},
+        {press(form->ButtonByouga), picture, "another press of 描く"},
+        {graduation("50"), said(""), "typing in the graduation field"},
+        {press(form->ButtonOne), picture, "a press of 変更"},
+        {press(form->ButtonOne), picture, "a press of 変更 that changes nothing"},
+        {graduation("abc"), said(""), "typing in the graduation field"},
+        {press(form->ButtonOne), picture, "a failure box"},
+        {graduation("100"), said(""), "typing in the graduation field"},
+        {[this] { form->ButtonGenten->setFocus(); }, picture, "leaving the graduation field"},
+        {press(form->ButtonGenten), said(""), "the origin mode beginning"},
+        {key(Qt::Key_Left), said("原点は左から 509、上から 231 ドット。"), "an arrow"},
+        {key(Qt::Key_Return), picture, "Return"},
+        {press(form->ButtonGenten), said(""), "the origin mode beginning again"},
+        {key(Qt::Key_Escape), picture, "Escape"},
+        {[this] { form->ButtonClose->setFocus(); }, said(""), "a move of the focus"},
+    };
+    form->EditOne->setFocus();
+    for (const Case& c : cases) {
+        form->AnnouncerZahyou->setText({});
+        c.action();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(form->AnnouncerZahyou->text(), c.told()) << c.what;
+        EXPECT_TRUE(form->AnnouncerZahyou->isVisible()) << c.what;
+    }
+    EXPECT_EQ(failures.size(), 1);
+}
+
 TEST_F(WiringTest, TheKeyboardMovesAndFixesTheOrigin) {
     form->ButtonGenten->setFocus();
     QTest::keyClick(form->ButtonGenten, Qt::Key_Space);
@@ -166,7 +216,8 @@ TEST_F(WiringTest, TheKeyboardMovesAndFixesTheOrigin) {
     QTest::keyClick(Area(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(form->Form.GentenX, 509);
     EXPECT_EQ(form->Form.GentenY, 331);
-    EXPECT_EQ(Area()->accessibleDescription().toStdString(), form->Form.ImageZahyou.Description());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Area())->text(QAccessible::Description),
+              ToQString(form->Form.ImageZahyou.Description()));
     QTest::keyClick(Area(), Qt::Key_Escape);
     EXPECT_FALSE(Area()->isEnabled());
     EXPECT_TRUE(form->ButtonGenten->hasFocus());

@@ -148,9 +148,15 @@ described("1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）の
 draw = find("push button", spoken("ButtonByouga"))
 press(draw)
 described("近似多項式（ｎ＝2）")
-# The degree drawn is told by its label and with the button, where the focus stays.
+# The degree drawn is told by its label, and the new picture by a notification; the button keeps
+# no description, whose change Orca cannot read.
 poll("the degree label at 2", lambda: label.name == "ｎ＝ 2")
-poll("the degree with the draw button", lambda: draw.description == "ｎ＝ 2")
+notification = next((node for node in nodes if node.getRoleName() == "notification"), None)
+if notification is None:
+    fail("no notification in the window")
+poll("the new picture told", lambda: notification.name == graph.description)
+if draw.description:
+    fail("the draw button has a description: " + draw.description)
 
 graduation = find("text", spoken("EditOne"))
 change_graduation = find("push button", spoken("ButtonOne"))
