@@ -1,9 +1,11 @@
 #include "controls/accessible.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
 #include "controls/announcer.h"
+#include "controls/combo_box.h"
 #include "controls/panel.h"
 #include "controls/up_down.h"
 #include "controls/zahyou_image.h"
@@ -36,6 +38,62 @@ class ZahyouAccessible : public QAccessibleWidget {
         if (t == QAccessible::Description)
             return static_cast<ZahyouImage*>(widget())->Description();
         return QAccessibleWidget::text(t);
+    }
+};
+
+// The function list: a combo box named by its own name, its entry's text as its value. Qt's own
+// interface names an editable combo box by its text, so that it is never read as the list of
+// functions. Its children are Qt's: the drop-down list and the field.
+class ComboAccessible : public QAccessibleWidget {
+  public:
+    explicit ComboAccessible(ComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Combo()->view()->isVisible();
+        s.editable = Combo()->isEditable();
+        return s;
+    }
+
+    int childCount() const override { return static_cast<int>(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QObject*> children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Children().indexOf(child->object()));
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override {
+        return QStringList{QAccessibleActionInterface::showMenuAction(),
+                           QAccessibleActionInterface::pressAction()}
+               << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name != QAccessibleActionInterface::showMenuAction() &&
+            name != QAccessibleActionInterface::pressAction()) {
+            QAccessibleWidget::doAction(name);
+        } else if (Combo()->view()->isVisible()) {
+            Combo()->hidePopup();
+        } else {
+            Combo()->showPopup();
+        }
+    }
+
+  private:
+    ComboBox* Combo() const { return static_cast<ComboBox*>(widget()); }
+    QList<QObject*> Children() const {
+        QList<QObject*> children{Combo()->view()};
+        if (Combo()->lineEdit() != nullptr) children.append(Combo()->lineEdit());
+        return children;
     }
 };
 
@@ -171,6 +229,7 @@ void Replace(QAccessibleInterface* accessible) {
 // widgets.
 QAccessibleInterface* KinjiAccessible(const QString&, QObject* object) {
     if (auto* panel = dynamic_cast<Panel*>(object)) return new PanelAccessible(panel);
+    if (auto* combo = dynamic_cast<ComboBox*>(object)) return new ComboAccessible(combo);
     if (auto* image = dynamic_cast<ZahyouImage*>(object)) return new ZahyouAccessible(image);
     if (auto* announcer = dynamic_cast<Announcer*>(object)) {
         return new AnnouncerAccessible(announcer);

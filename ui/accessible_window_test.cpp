@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QToolButton>
@@ -44,8 +45,7 @@ TEST_F(AccessibleWindowTest, EveryControlHasItsRoleAndName) {
         {form->ButtonByouga, QAccessible::Button, named(f.ButtonByouga)},
         {form->EditKousuu, QAccessible::SpinBox, named(f.EditKousuu)},
         {form->ButtonClose, QAccessible::Button, named(f.ButtonClose)},
-        // Qt names an editable list by its text, the entry chosen.
-        {form->ComboBoxKansuu, QAccessible::ComboBox, ToQString(f.ComboBoxKansuu.Text())},
+        {form->ComboBoxKansuu, QAccessible::ComboBox, named(f.ComboBoxKansuu)},
         {form->ImageZahyou, QAccessible::Graphic, named(f.ImageZahyou)},
         {form->LabelKousuu, QAccessible::StaticText, ToQString(f.LabelKousuu.Caption())},
         // The announcer is a notification named by what it says.
@@ -104,10 +104,25 @@ TEST_F(AccessibleWindowTest, TextFieldsAreReadWhole) {
     EXPECT_NE(Accessible(form->EditOne)->editableTextInterface(), nullptr);
 }
 
-// The function list's own field is named as the list, not an unnamed text of its own.
-TEST_F(AccessibleWindowTest, TheListsFieldIsNamedAsTheList) {
-    EXPECT_EQ(Accessible(form->ComboBoxKansuu->lineEdit())->text(QAccessible::Name),
-              ToQString(form->Form.ComboBoxKansuu.Layout.AccessibleName));
+// The function list is read by its name, then its text as its value; its own field is named as
+// the list, not an unnamed text of its own; its drop-down list and field are its children.
+TEST_F(AccessibleWindowTest, TheFunctionListIsNamedWithItsTextAsValue) {
+    const QString name = ToQString(form->Form.ComboBoxKansuu.Layout.AccessibleName);
+    QAccessibleInterface* list = Accessible(form->ComboBoxKansuu);
+    EXPECT_EQ(list->text(QAccessible::Name), name);
+    form->ComboBoxKansuu->setEditText(QStringLiteral("sin"));
+    EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("sin"));
+    QAccessibleInterface* field = Accessible(form->ComboBoxKansuu->lineEdit());
+    EXPECT_EQ(field->text(QAccessible::Name), name);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(0)->object(), form->ComboBoxKansuu->view());
+    EXPECT_EQ(list->indexOfChild(field), 1);
+    EXPECT_EQ(field->parent()->object(), form->ComboBoxKansuu);
+    EXPECT_FALSE(list->state().expanded);
+    list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(list->state().expanded);
+    list->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(list->state().expanded);
 }
 
 // A screen reader reads the value as the user types; reading it keeps nothing, so a later text

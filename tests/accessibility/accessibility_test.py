@@ -88,7 +88,7 @@ def find(role, name):
 # Every control the keyboard reaches is spoken with its role and a name that says what it does.
 # The drop-down list's rows and the list's own text field are reached through the list.
 expected = {
-    ("combo box", "1／(1－ｘ)"),
+    ("combo box", spoken("ComboBoxKansuu")),
     ("image", spoken("ImageZahyou")),
     ("text", spoken("EditOne")),
     ("push button", spoken("ButtonOne")),

@@ -44,7 +44,8 @@ PICTURE = "のグラフ（青）"
 # Each step: what the user does, the keys, and what Orca then says, in that order: for each line
 # expected, the parts it holds.
 STEPS = [
-    ("the window opens in the function list", [], [("combo box",)]),
+    ("the window opens in the function list", [],
+     [(spoken("ComboBoxKansuu") + " editable combo box",), ("1／(1－ｘ)",)]),
     ("Tab into the graduation field", ["Tab"],
      [(spoken("EditOne") + " text",), ("100 selected",)]),
     ("leaving the graduation field for 変更", ["5", "0", "Tab"],
