@@ -1,0 +1,251 @@
+#!/usr/bin/python3
+"""The browser edition on a classroom's screens, in headless Chromium with device emulation and
+touch input: the window fits each screen whole, at the largest scale, without scrolling, its graph
+drawn on the screen pixel for pixel as this machine draws it at that ratio; a finger hits every
+control; a swipe, a double tap and a pinch move nothing; 終了 and starting again; lesson links.
+
+Usage: classroom_test.py PAGE ZAHYOU_PICTURE
+Prints one line per case and closes with 'N passed, N failed'.
+"""
+
+import base64
+import subprocess
+import sys
+
+from web_page import Device, Page, run_cases
+import web_page
+
+PAGE, PICTURE_TOOL = sys.argv[1:3]
+
+PROJECTOR = Device(1920, 1080, 1)
+LAPTOP = Device(1366, 768, 1)
+IPAD_LANDSCAPE = Device(1180, 820, 2, mobile=True)
+IPAD_PORTRAIT = Device(820, 1180, 2, mobile=True)
+PHONE = Device(390, 844, 3, mobile=True)
+
+START = "#kansuu=1&n=1&memori=100&genten=510,231"
+LESSON = "#kansuu=5&n=7&memori=50&genten=400,200"
+LESSON_ACTIONS = ["pick:4", "type:EditOne:50", "click:ButtonOne", "click:ButtonGenten",
+                  "move:400:200", "down", "type:EditKousuu:7", "click:ButtonByouga"]
+
+GEOMETRY = """
+const rect = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+const root = document.documentElement;
+return {
+  window: rect('window'), canvas: rect('ImageZahyou'),
+  viewport: [root.clientWidth, root.clientHeight], scrolled: [root.scrollWidth, root.scrollHeight],
+  offsets: [scrollX, scrollY, visualViewport.offsetLeft, visualViewport.offsetTop],
+  pinch: visualViewport.scale, device: devicePixelRatio,
+};
+"""
+
+
+def same_picture(page, actions):
+    web_page.same_pixels(PICTURE_TOOL, page.pixels(), actions, page.ratio())
+
+
+def screen_pixels(page, rect):
+    """The screen's device pixels under a rectangle of CSS pixels, as bytes R, G, B, A."""
+    shot = base64.b64decode(page.cdp("Page.captureScreenshot", format="png")["data"])
+    device = page.run("return devicePixelRatio")
+    left, top = round(rect["left"] * device), round(rect["top"] * device)
+    width, height = round(rect["width"] * device), round(rect["height"] * device)
+    return subprocess.run(
+        ["convert", "png:-", "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8",
+         "rgba:-"], input=shot, capture_output=True, check=True).stdout
+
+
+def fits(page):
+    """Whole, at the largest scale, not scrolled; the graph on the screen as drawn."""
+    g = page.run(GEOMETRY)
+    width, height = g["viewport"]
+    box = g["window"]
+    assert box["left"] >= 0 and box["top"] >= 0, box
+    assert box["right"] <= width + 0.01 and box["bottom"] <= height + 0.01, (box, width, height)
+    assert g["scrolled"] == g["viewport"], g
+    assert g["offsets"] == [0, 0, 0, 0] and g["pinch"] == 1, g
+    # The limiting dimension filled, but for the device pixel that puts the graph on the grid.
+    filled = max(box["width"] / width, box["height"] / height)
+    assert filled > 0.995, filled
+    scale = box["width"] / 1020
+    assert abs(page.ratio() - scale * g["device"]) < 1e-3, (page.ratio(), scale, g["device"])
+    same_picture(page, [])
+    # A canvas pixel for each of the screen's under it.
+    backing = page.run("const c = document.getElementById('ImageZahyou'); return [c.width, c.height]")
+    shown = [g["canvas"]["width"] * g["device"], g["canvas"]["height"] * g["device"]]
+    assert all(abs(a - b) < 0.05 for a, b in zip(shown, backing)), (shown, backing)
+    # On the screen, each shown once, unblurred. (Headless Chromium's screenshot of a window
+    # scaled by a fraction at a pixel ratio above 1 moves a few rows of it by one, also where the
+    # canvas sits on whole device pixels; that is looked at by eye.)
+    if g["device"] == 1:
+        assert screen_pixels(page, g["canvas"]) == page.pixels(), "the screen shows other pixels"
+
+
+def hit_areas(page):
+    """Every control a finger aims at: a square of 24 CSS pixels all of whose points hit it, and
+    no point hitting it over another control. The spin arrows are smaller; their steps are also
+    the degree field's number keypad and 描く."""
+    result = page.run("""
+      const names = ['ComboBoxKansuu', 'KansuuDrop', 'EditOne', 'ButtonOne', 'ButtonGenten',
+                     'EditKousuu', 'ButtonByouga', 'ButtonClose'];
+      const owner = (x, y) => {
+        const hit = document.elementFromPoint(x, y);
+        const named = hit && hit.closest('[id]');
+        return named ? named.id : '';
+      };
+      const report = {};
+      for (const name of names) {
+        const r = document.getElementById(name).getBoundingClientRect();
+        const x0 = Math.floor(r.left) - 24, y0 = Math.floor(r.top) - 24;
+        const w = Math.ceil(r.width) + 48, h = Math.ceil(r.height) + 48;
+        // Rows of points a CSS pixel apart, 1 where the point hits the control.
+        const hits = [];
+        for (let y = 0; y < h; y++) {
+          hits.push([]);
+          for (let x = 0; x < w; x++) hits[y].push(owner(x0 + x + 0.5, y0 + y + 0.5) === name ? 1 : 0);
+        }
+        let square = false;
+        for (let y = 0; y + 24 <= h && !square; y++)
+          for (let x = 0; x + 24 <= w && !square; x++)
+            square = hits.slice(y, y + 24).every((row) => row.slice(x, x + 24).every(Boolean));
+        report[name] = square;
+      }
+      return report;
+    """)
+    assert all(result.values()), result
+    assert page.run("return document.getElementById('EditKousuu').inputMode") == "numeric"
+
+
+def tap_on(page, element_id, dx=0.5, dy=0.5):
+    x, y = page.run("""
+        const r = document.getElementById(arguments[0]).getBoundingClientRect();
+        return [r.left + r.width * arguments[1], r.top + r.height * arguments[2]];
+    """, element_id, dx, dy)
+    page.tap(x, y)
+
+
+def finger_taps(page):
+    """One tap on each control does what a click does."""
+    tap_on(page, "ButtonByouga")
+    assert page.text("LabelKousuu") == "ｎ＝ 2"
+    tap_on(page, "UpDownUp")
+    assert page.value("EditKousuu") == "4"
+    tap_on(page, "KansuuDrop")
+    assert page.run("return !document.getElementById('KansuuList').hidden")
+    tap_on(page, "KansuuOption4")
+    assert page.value("ComboBoxKansuu") == "sin ｘ"
+    tap_on(page, "EditOne")
+    assert page.run("return document.activeElement.id") == "EditOne"
+    tap_on(page, "ButtonOne")
+    assert page.run("return document.activeElement.id") == "ButtonOne"
+    tap_on(page, "ButtonGenten")
+    assert page.run("return document.getElementById('ImageZahyou').classList.contains('following')")
+    page.touch("touchStart", [(300, 100)])
+    page.touch("touchEnd", [])
+    assert page.run("return location.hash").endswith("&genten=300,100")
+    tap_on(page, "ButtonClose")
+    assert page.run("return !document.getElementById('Ended').hidden")
+
+
+def nothing_moves(page):
+    """A swipe and a double tap on the graph and on panels, and a pinch while the origin follows,
+    leave the page where it was and the picture as it was. (Headless Chromium zooms on no double
+    tap, whatever the page's touch-action: what stops a device's is the page's style.)"""
+    before = page.run(GEOMETRY)
+    for x, y in [(500, 200), (100, 400)]:
+        page.touch("touchStart", [(x, y)])
+        for step in range(1, 6):
+            page.touch("touchMove", [(x - 40 * step, y - 30 * step)])
+        page.touch("touchEnd", [])
+    for element in ["ImageZahyou", "PanelG", "PanelByouga"]:
+        tap_on(page, element, 0.3, 0.3)
+        tap_on(page, element, 0.3, 0.3)
+    page.click("ButtonGenten")
+    page.touch("touchStart", [(300, 100)])
+    page.touch("touchStart", [(300, 100), (350, 150)])
+    page.touch("touchMove", [(280, 80), (380, 180)])
+    page.touch("touchEnd", [])
+    assert page.run(GEOMETRY) == before
+    # Still following, the origin where it was: the grid at the start-up's origin.
+    assert page.run("return document.getElementById('ImageZahyou').classList.contains('following')")
+    same_picture(page, ["click:ButtonGenten", "move:510:231"])
+
+
+def ending_and_starting_again(page):
+    """終了 cannot close a tab the page did not open: it says so, and starts again on request,
+    at the start-up picture also when the page was opened at a lesson."""
+    page.open(LESSON)
+    page.click("ButtonClose")
+    assert page.run("return document.getElementById('stage').hidden")
+    assert page.run("return document.activeElement.id") == "Restart"
+    assert page.text("EndedText") == "kinji を終了しました。"
+    page.run("document.body.dataset.ready = 'restarting'")
+    page.click("Restart")
+    page.wait_for("return document.body.dataset.ready === 'true'")
+    assert page.run("return location.hash") == START
+    same_picture(page, [])
+
+
+def lesson_link(page):
+    page.open(LESSON)
+    same_picture(page, LESSON_ACTIONS)
+    assert page.text("LabelKousuu") == "ｎ＝ 7"
+    assert page.run("return location.hash") == LESSON
+
+
+def lesson_link_with_a_refused_value(page):
+    """A function number the window refuses is typed into the list and fails there, with its
+    box; the rest still applies."""
+    page.open("#kansuu=9&memori=50&n=3")
+    assert page.run("return document.getElementById('FailureBox').open")
+    assert page.text("FailureText") == "範囲チェックエラー."
+    page.click("FailureOk")
+    assert page.run("return document.getElementById('FailureBox').open") is False
+    same_picture(page, ["type:ComboBoxKansuu:9", "type:EditOne:50", "click:ButtonOne",
+                        "type:EditKousuu:3", "click:ButtonByouga"])
+    assert page.run("return location.hash") == "#kansuu=1&n=3&memori=50&genten=510,231"
+
+
+def address_follows_commands(page):
+    """Replaced after each command, never added to the history; while the origin follows the
+    pointer it waits for the origin to be fixed."""
+    entries = page.run("return history.length")
+    assert page.run("return location.hash") == START
+    page.click("ButtonByouga")
+    assert page.run("return location.hash") == "#kansuu=1&n=2&memori=100&genten=510,231"
+    page.click("ButtonGenten")
+    page.mouse("mouseMoved", 300, 200)
+    assert page.run("return location.hash") == "#kansuu=1&n=2&memori=100&genten=510,231"
+    page.mouse("mousePressed", 300, 200)
+    page.mouse("mouseReleased", 300, 200)
+    assert page.run("return location.hash") == "#kansuu=1&n=2&memori=100&genten=300,200"
+    assert page.run("return history.length") == entries
+
+
+def address_typed_over(page):
+    """A lesson link pasted over the address of an open page opens its picture."""
+    page.run("document.body.dataset.ready = 'reloading'; location.hash = arguments[0]", LESSON)
+    page.wait_for("return document.body.dataset.ready === 'true'")
+    same_picture(page, LESSON_ACTIONS)
+
+
+CASES = [
+    *((fits, {"device": device}) for device in
+      (LAPTOP, PROJECTOR, IPAD_LANDSCAPE, IPAD_PORTRAIT, PHONE)),
+    (hit_areas, {"device": IPAD_LANDSCAPE}),
+    (finger_taps, {"device": IPAD_LANDSCAPE}),
+    (nothing_moves, {"device": IPAD_PORTRAIT}),
+    (ending_and_starting_again, {}),
+    (lesson_link, {"device": IPAD_LANDSCAPE}),
+    (lesson_link_with_a_refused_value, {}),
+    (address_follows_commands, {}),
+    (address_typed_over, {}),
+]
+
+
+def main():
+    return run_cases(CASES, lambda **options: Page(PAGE, **options))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
