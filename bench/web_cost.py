@@ -30,7 +30,11 @@ def chromium():
     for argument in ("--headless=new", "--no-sandbox", "--force-device-scale-factor=1",
                      "--window-size=1100,700"):
         options.add_argument(argument)
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    # A viewport of the window's size: the page shows it at scale 1, the picture matplotlib draws.
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1020, "height": 556, "deviceScaleFactor": 1, "mobile": False})
+    return driver
 
 
 def open_page(driver, page):
