@@ -37,4 +37,10 @@ std::string ZahyouChange(const TZahyouScene& before, const TZahyouScene& after) 
     return after.Following ? Genten(after) : ZahyouDescription(after);
 }
 
+std::string ZahyouTold(const TZahyouScene& before, const TZahyouScene& after, TTell tell) {
+    if (tell == TTell::Failure) return ZahyouDescription(after);
+    const std::string change = ZahyouChange(before, after);
+    return change.empty() && tell == TTell::Picture ? ZahyouDescription(after) : change;
+}
+
 }  // namespace kinji

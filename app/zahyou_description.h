@@ -34,4 +34,15 @@ std::string ZahyouDescription(const TZahyouScene& scene);
 // origin mode, the whole description otherwise.
 std::string ZahyouChange(const TZahyouScene& before, const TZahyouScene& after);
 
+// What a screen reader is told after one of the user's actions, on every face.
+enum class TTell {
+    // What changed (ZahyouChange).
+    Changes,
+    // The whole picture, also when nothing changed: the user asked for it (描く, 変更).
+    Picture,
+    // The whole description, once a failure box has been shown.
+    Failure,
+};
+std::string ZahyouTold(const TZahyouScene& before, const TZahyouScene& after, TTell tell);
+
 }  // namespace kinji

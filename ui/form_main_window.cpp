@@ -239,14 +239,9 @@ void FormMainWindow::Act(const std::function<void()>& action, TTell tell) {
     failureShown_ = false;
     action();
     acting_ = false;
-    const std::string told = Told(before, tell);
+    const std::string told =
+        ZahyouTold(before, Form.DescribedScene(), failureShown_ ? TTell::Failure : tell);
     if (!told.empty()) AnnouncerZahyou->Say(ToQString(told));
-}
-
-std::string FormMainWindow::Told(const TZahyouScene& before, TTell tell) const {
-    if (failureShown_) return Form.ImageZahyou.Description();
-    const std::string change = ZahyouChange(before, Form.DescribedScene());
-    return change.empty() && tell == TTell::Picture ? Form.ImageZahyou.Description() : change;
 }
 
 void FormMainWindow::UnwireEvents() {

@@ -67,10 +67,6 @@ class FormMainWindow : public QWidget, public TFormFace {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // What is told after an action: what changed in the picture, or the whole picture also when
-    // nothing did.
-    enum class TTell { Changes, Picture };
-
     void BuildLayout();
     QWidget* MakeWidget(const TLayoutRow& row, const std::map<std::string_view, QWidget*>& made);
     void CentreFrame();
@@ -79,7 +75,6 @@ class FormMainWindow : public QWidget, public TFormFace {
     // Runs one of the user's actions, then tells what it changed; the description after a failure
     // box. An action that another one sets off is told with it.
     void Act(const std::function<void()>& action, TTell tell = TTell::Changes);
-    std::string Told(const TZahyouScene& before, TTell tell) const;
     // The widget of a control, and the control (one that takes the focus) whose widget holds a
     // widget.
     QWidget* WidgetOf(const TControl* control) const;

@@ -1,5 +1,6 @@
 #include "web/exports.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ struct Page {
     WebFace face;
     TFormMain form;
     std::string state;
+    // What a screen reader is to be told of the actions since the state was last asked for.
+    std::string told;
 };
 
 // The page's one window, made by KinjiStart.
@@ -27,6 +30,19 @@ std::optional<Page>& ThePage() {
 }
 
 TFormMain& Form() { return ThePage()->form; }
+
+// Runs one of the user's actions and keeps what a screen reader is told of it, as the desktop
+// window tells it.
+void Act(const std::function<void()>& action, TTell tell = TTell::Changes) {
+    Page& page = *ThePage();
+    const TZahyouScene before = page.form.DescribedScene();
+    const std::size_t failures = page.face.FailureCount();
+    action();
+    const bool failed = page.face.FailureCount() > failures;
+    std::string told =
+        ZahyouTold(before, page.form.DescribedScene(), failed ? TTell::Failure : tell);
+    if (!told.empty()) page.told = std::move(told);
+}
 
 // The control of that name when it is of that kind.
 template <class Control>
@@ -50,6 +66,7 @@ std::optional<TKey> KeyNamed(std::string_view key) {
 }  // namespace
 }  // namespace kinji
 
+using kinji::Act;
 using kinji::Form;
 using kinji::ThePage;
 
@@ -66,7 +83,8 @@ void KinjiSetRatio(double ratio) { ThePage()->face.SetRatio(ratio); }
 
 const char* KinjiState() {
     kinji::Page& page = *ThePage();
-    page.state = kinji::FormStateJson(page.form, page.face, page.face.TakeFailures());
+    page.state = kinji::FormStateJson(page.form, page.face, page.face.TakeFailures(), page.told);
+    page.told.clear();
     return page.state.c_str();
 }
 
@@ -79,34 +97,48 @@ const std::uint8_t* KinjiPixels() { return ThePage()->face.Rgba(); }
 std::int32_t KinjiPixelWidth() { return ThePage()->face.PixelWidth(); }
 std::int32_t KinjiPixelHeight() { return ThePage()->face.PixelHeight(); }
 
+// 描く and 変更 are answered with the picture also when it did not change.
 void KinjiClick(const char* button) {
     if (const auto* b = kinji::Named<kinji::TButton>(button, kinji::TControlKind::Button)) {
-        b->Click();
+        const bool drawing = b == &Form().ButtonByouga || b == &Form().ButtonOne;
+        Act([b] { b->Click(); }, drawing ? kinji::TTell::Picture : kinji::TTell::Changes);
     }
 }
 
 void KinjiType(const char* field, const char* text) {
     if (auto* combo = kinji::Named<kinji::TComboBox>(field, kinji::TControlKind::ComboBox)) {
-        combo->Typed(text);
+        Act([combo, text] { combo->Typed(text); });
     } else if (auto* edit = kinji::Named<kinji::TEdit>(field, kinji::TControlKind::Edit)) {
         edit->Typed(text);
     }
 }
 
-void KinjiPick(int index) { Form().ComboBoxKansuu.Picked(index); }
-void KinjiStepList(int delta) { Form().ComboBoxKansuu.Stepped(delta); }
+void KinjiPick(int index) {
+    Act([index] { Form().ComboBoxKansuu.Picked(index); });
+}
+void KinjiStepList(int delta) {
+    Act([delta] { Form().ComboBoxKansuu.Stepped(delta); });
+}
 
 void KinjiFocus(const char* control) {
-    if (const kinji::TControl* c = Form().ControlNamed(control)) Form().FocusEntered(*c);
+    if (const kinji::TControl* c = Form().ControlNamed(control)) {
+        Act([c] { Form().FocusEntered(*c); });
+    }
 }
 
 void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
-void KinjiPointerMove(std::int32_t x, std::int32_t y) { Form().ImageZahyou.MouseMove(x, y); }
-void KinjiPointerDown() { Form().ImageZahyou.MouseDown(); }
+void KinjiPointerMove(std::int32_t x, std::int32_t y) {
+    Act([x, y] { Form().ImageZahyou.MouseMove(x, y); });
+}
+void KinjiPointerDown() {
+    Act([] { Form().ImageZahyou.MouseDown(); });
+}
 
 bool KinjiKeyDown(const char* key, bool shift) {
     const std::optional<kinji::TKey> named = kinji::KeyNamed(key);
-    return named && Form().ImageZahyou.KeyDown(*named, shift);
+    bool taken = false;
+    if (named) Act([&] { taken = Form().ImageZahyou.KeyDown(*named, shift); });
+    return taken;
 }
 
 }  // extern "C"

@@ -157,7 +157,7 @@ std::string FormLayoutJson() {
 }
 
 std::string FormStateJson(const TFormMain& form, const WebFace& face,
-                          const std::vector<std::string>& failures) {
+                          const std::vector<std::string>& failures, const std::string& told) {
     const auto text = JsonString;
     const auto number = [](long long v) { return std::to_string(v); };
     const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
@@ -172,6 +172,7 @@ std::string FormStateJson(const TFormMain& form, const WebFace& face,
         Field("following", boolean(form.ImageZahyou.Enabled())),
         Field("focus", text(ActiveControlName(form))),
         Field("description", text(form.ImageZahyou.Description())),
+        Field("told", text(told)),
         Field("lesson", text(LessonText(form))),
         Field("pictures", number(face.Pictures())),
         Field("failures", JsonStrings(failures)),

@@ -16,9 +16,10 @@ namespace kinji {
 std::string FormLayoutJson();
 
 // What the controls show, the picture as a lesson link's text, the face's pictures and whether it
-// is closed, and the failures given (the face's, taken: WebFace::TakeFailures).
+// is closed, the failures given (the face's, taken: WebFace::TakeFailures) and what a screen
+// reader is to be told.
 std::string FormStateJson(const TFormMain& form, const WebFace& face,
-                          const std::vector<std::string>& failures);
+                          const std::vector<std::string>& failures, const std::string& told);
 
 // A JSON string literal of a UTF-8 text.
 std::string JsonString(const std::string& text);

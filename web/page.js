@@ -100,12 +100,11 @@ const kFamilies = {
       const caption = document.createElement("span");
       caption.className = "caption";
       caption.id = `${name}Caption`;
-      caption.setAttribute("aria-hidden", "true");
       element.append(caption);
-      // A panel with a name of its own shows the program's output: the formula.
-      if (control.accessibleName !== "") element.setAttribute("role", "status");
-    } else if (control.kind === "label") {
-      element.setAttribute("role", "status");
+      // A panel with a name of its own shows the program's output, the formula, read under that
+      // name; the others' captions are read as their controls' names.
+      if (control.accessibleName !== "") element.setAttribute("role", "group");
+      else caption.setAttribute("aria-hidden", "true");
     } else if (control.kind === "image") {
       element.setAttribute("role", "img");
       element.setAttribute("aria-describedby", "ZahyouDescription");
@@ -310,12 +309,15 @@ const kFamilies = {
     following = state.following;
     canvas.tabIndex = following ? 0 : -1;
     canvas.classList.toggle("following", following);
+    // While following, a screen reader passes the arrow keys on to the graph area.
+    canvas.setAttribute("role", following ? "application" : "img");
     if (state.focus !== shownFocus) {
       shownFocus = state.focus;
       if (!byId("FailureBox").open) FocusShown();
     }
     ShowPicture(state);
     for (const text of state.failures) ShowFailure(text);
+    if (state.told !== "") Tell(state.told);
     ShowLesson();
   }
 
@@ -350,6 +352,19 @@ const kFamilies = {
     if (shownFocus !== "" && document.activeElement !== byId(shownFocus)) byId(shownFocus).focus();
   }
 
+  // What changed, read out once by a screen reader; once the failure boxes are closed, as the
+  // desktop's: a message read while a box is open would be cut off by the box's.
+  let toldLater = "";
+  function Tell(text) {
+    if (byId("FailureBox").open) {
+      toldLater = text;
+      return;
+    }
+    // The same words again are read again: a text that differs only in a trailing blank.
+    const region = byId("ZahyouTold");
+    region.textContent = region.textContent === text ? `${text}\u00a0` : text;
+  }
+
   // One modal box a failure, the next once it is closed.
   const failures = [];
   function ShowFailure(text) {
@@ -364,6 +379,8 @@ const kFamilies = {
     if (failures.length === 0) {
       if (document.activeElement instanceof HTMLInputElement) document.activeElement.blur();
       FocusShown();
+      if (toldLater !== "") Tell(toldLater);
+      toldLater = "";
       const press = pressAfterBox;
       pressAfterBox = null;
       if (press) press();

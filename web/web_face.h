@@ -39,8 +39,9 @@ class WebFace : public TFormFace {
     }
     std::int32_t PixelWidth() const { return canvas_.Image().Width(); }
     std::int32_t PixelHeight() const { return canvas_.Image().Height(); }
-    // The failures shown since the last call, oldest first.
+    // The failures shown since the last call, oldest first, and how many there are.
     std::vector<std::string> TakeFailures();
+    std::size_t FailureCount() const { return failures_.size(); }
     bool Closed() const { return closed_; }
 
   private:

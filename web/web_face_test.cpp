@@ -15,7 +15,7 @@ class WebFaceTest : public ::testing::Test {
     void SetUp() override { form.FormCreate(); }
 
     bool StateHas(const std::string& field) {
-        return FormStateJson(form, face, face.TakeFailures()).find(field) != std::string::npos;
+        return FormStateJson(form, face, face.TakeFailures(), "").find(field) != std::string::npos;
     }
 
     WebFace face{1.0};
@@ -25,7 +25,7 @@ class WebFaceTest : public ::testing::Test {
 // The state holds what each control holds, after start-up and after commands.
 TEST_F(WebFaceTest, StateShowsTheControls) {
     const auto expectControls = [this] {
-        const std::string state = FormStateJson(form, face, {});
+        const std::string state = FormStateJson(form, face, {}, "");
         const std::string fields[] = {
             "\"caption\":" + JsonString(form.Caption),
             "\"PanelOne\":" + JsonString(form.PanelOne.Caption()),

@@ -126,6 +126,57 @@ def graph_described(page):
     assert page.text("ZahyouDescription").startswith("失敗しました"), page.text("ZahyouDescription")
 
 
+def accessible(page, element_id):
+    """The element as Chromium's accessibility tree gives it to a screen reader: role, name,
+    description and value."""
+    root = page.cdp("DOM.getDocument", depth=0)["root"]["nodeId"]
+    node = page.cdp("DOM.querySelector", nodeId=root, selector=f"#{element_id}")["nodeId"]
+    ax = page.cdp("Accessibility.getPartialAXTree", nodeId=node, fetchRelatives=False)["nodes"][0]
+    return {key: ax.get(key, {}).get("value", "") for key in ("role", "name", "description", "value")}
+
+
+def live_regions(page):
+    nodes = page.cdp("Accessibility.getFullAXTree")["nodes"]
+    return [n for n in nodes
+            if any(p["name"] == "live" and p["value"]["value"] != "off" for p in n.get("properties", []))]
+
+
+def read_by_a_screen_reader(page):
+    """What a screen reader is given: the list's name and role; one live region, told each change
+    once (描く and 変更 again when nothing changed); the graph passing the keys on while the origin
+    follows, its instruction only in its description; the box's message on its button, the focus
+    back where it was and the failure told after the box."""
+    told = lambda: page.text("ZahyouTold").rstrip("\u00a0")
+    assert accessible(page, "ComboBoxKansuu") == {
+        "role": "combobox", "name": "関数", "description": "", "value": "1／(1－ｘ)"}
+    assert len(live_regions(page)) == 1
+    page.click("ButtonByouga")
+    assert "（ｎ＝2）" in told(), told()
+    first = page.text("ZahyouTold")
+    page.click("ButtonOne")
+    page.click("ButtonOne")
+    assert page.text("ZahyouTold") != first and told() == page.text("ZahyouDescription")
+    page.click("ButtonGenten")
+    assert accessible(page, "ImageZahyou")["role"] == "application"
+    assert page.run("return document.activeElement.id") == "ImageZahyou"
+    instruction = accessible(page, "ImageZahyou")["description"]
+    assert "矢印キー" in instruction, instruction
+    page.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+    assert told() == "原点は左から 511、上から 231 ドット。", told()
+    page.driver.switch_to.active_element.send_keys(Keys.ENTER)
+    assert page.run("return document.activeElement.id") == "ButtonGenten"
+    assert accessible(page, "ImageZahyou")["role"] == "image"
+    page.type_into("EditOne", "abc")
+    page.click("ButtonOne")
+    assert accessible(page, "FailureOk")["description"] == "'abc' は整数ではありません."
+    assert not told().startswith("失敗しました")
+    page.click("FailureOk")
+    page.wait_for("return !document.getElementById('FailureBox').open")
+    assert page.run("return document.activeElement.id") == "ButtonOne"
+    assert told().startswith("失敗しました："), told()
+    assert len(live_regions(page)) == 1
+
+
 def nothing_fetched(page):
     page.click("ButtonByouga")
     entries = page.run("return performance.getEntriesByType('resource').map(e => e.name)")
@@ -207,6 +258,7 @@ CASES = [
     (origin_by_finger, {}),
     (origin_by_keyboard, {}),
     (graph_described, {}),
+    (read_by_a_screen_reader, {}),
     (nothing_fetched, {}),
     (crisp_at_scale_two, {"device": Device(ratio=2)}),
     (axe_finds_nothing_but_the_red_label, {}),
