@@ -7,6 +7,11 @@
 - The page's first picture, from the start of its loading to the picture drawn, against the
   desktop window's start-up to its painted window (bench/startup_time).
 - The file's size, against 1.5 MB.
+- As a low-end Chromebook feels it (Chromium's CPU throttling at 1, 4 and 6 times): a real click on
+  "描く" at degree 50, from the click's time stamp to the canvas updated, median of PRESSES single
+  presses; a mouse move while the origin follows, from the page's handling of it to the canvas
+  updated; the page's
+  longest main-thread task while it starts (at 1 time), against the frame of 16.7 ms.
 
 Usage: /usr/bin/python3 bench/web_cost.py build-web/kinji.html build-bench/kinji [runs]
 """
@@ -35,6 +40,96 @@ def chromium():
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                            {"width": 1020, "height": 556, "deviceScaleFactor": 1, "mobile": False})
     return driver
+
+
+# Before the page's own script: when each canvas update happens, and the long tasks.
+INSTRUMENT = """
+window.kinjiPuts = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+  put.apply(this, args);
+  window.kinjiPuts.push(performance.now());
+};
+// A click from its time stamp; a move, which the browser holds for the next frame, from when the
+// page is given it.
+window.kinjiEvents = [];
+addEventListener('click', (e) => window.kinjiEvents.push(e.timeStamp), { capture: true });
+addEventListener('pointermove', () => window.kinjiEvents.push(performance.now()), { capture: true });
+window.kinjiLongTasks = [];
+new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) window.kinjiLongTasks.push(entry.duration);
+}).observe({ type: 'longtask', buffered: true });
+"""
+
+
+def instrumented(driver):
+    driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
+
+
+def centre(driver, element_id):
+    return driver.execute_script(f"""
+        const r = document.getElementById('{element_id}').getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+    """)
+
+
+def mouse(driver, kind, x, y):
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+        "type": kind, "x": x, "y": y, "button": "none" if kind == "mouseMoved" else "left",
+        "clickCount": 0 if kind == "mouseMoved" else 1})
+
+
+def event_to_canvas_ms(driver, act):
+    """Milliseconds from the event that act causes to the canvas's update that answers it."""
+    driver.execute_script("window.kinjiPuts = []; window.kinjiEvents = [];")
+    act()
+    driver.execute_script("return 1")  # the page has handled the event
+    event, put = driver.execute_script(
+        "return [window.kinjiEvents.at(-1), window.kinjiPuts.at(-1)]")
+    assert put is not None and put >= event, (event, put)
+    return put - event
+
+
+def throttled_costs(page, rate):
+    """The press of 描く at degree 50 and a move of the origin, single real events, medians."""
+    driver = chromium()
+    try:
+        instrumented(driver)
+        open_page(driver, page)
+        for _ in range(50):
+            driver.execute_script("document.getElementById('ButtonByouga').click()")
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+        x, y = centre(driver, "ButtonByouga")
+
+        def press():
+            mouse(driver, "mousePressed", x, y)
+            mouse(driver, "mouseReleased", x, y)
+
+        presses = [event_to_canvas_ms(driver, press) for _ in range(PRESSES)]
+        gx, gy = centre(driver, "ButtonGenten")
+        mouse(driver, "mousePressed", gx, gy)
+        mouse(driver, "mouseReleased", gx, gy)
+        ax, ay = centre(driver, "ImageZahyou")
+        moves = [event_to_canvas_ms(driver, lambda k=k: mouse(driver, "mouseMoved", ax + k % 40,
+                                                              ay + k % 7))
+                 for k in range(PRESSES)]
+        return statistics.median(presses), statistics.median(moves)
+    finally:
+        driver.quit()
+
+
+def longest_startup_task_ms(page):
+    """The longest main-thread task while the page starts, unthrottled; 0 when none took 50 ms."""
+    driver = chromium()
+    try:
+        instrumented(driver)
+        longest = []
+        for _ in range(5):
+            open_page(driver, page)
+            longest.append(max(driver.execute_script("return window.kinjiLongTasks"), default=0))
+        return statistics.median(longest)
+    finally:
+        driver.quit()
 
 
 def open_page(driver, page):
@@ -95,6 +190,12 @@ def main():
           f"desktop start-up {desktop_ms:.0f} ms: {first / desktop_ms:.2f} times")
     size = pathlib.Path(page).stat().st_size
     print(f"file: {size} bytes, {size / 1.5e6:.2f} of 1.5 MB")
+    for rate in (1, 4, 6):
+        press_ms, move_ms = throttled_costs(page, rate)
+        print(f"CPU x{rate}: a click on 描く at degree 50 to the canvas {press_ms:.1f} ms, "
+              f"a move of the origin {move_ms:.1f} ms (medians of {PRESSES}; a frame 16.7 ms)")
+    print(f"longest task while starting: {longest_startup_task_ms(page):.0f} ms "
+          "(median of 5 loads; 0 for none over 50 ms)")
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 """Makes the browser edition's one file: the page, its styles and script, the program compiled to
 WebAssembly (emscripten's script with the module inside it) and the window's three Japanese
 fonts, cut down to the characters that the window's texts use and renamed as the fonts' licence
-asks of a changed font, with that licence inside the page.
+asks of a changed font, with that licence inside the page; the program's icon.
 
 Usage: make_page.py --module kinji_web.js --out kinji.html --texts FILE... (files whose
 characters the fonts must hold)
@@ -25,6 +25,8 @@ FONTS = [
     ("kinji Mincho", "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"),
 ]
 LICENCE = pathlib.Path("/usr/share/doc/fonts-ipafont-gothic/copyright")
+# The program's own icon, as the desktop entry shows it.
+ICON = HERE.parent / "packaging" / "io.github.kinji.Kinji.svg"
 
 
 def characters(paths):
@@ -85,7 +87,9 @@ def main():
     fonts = "\n".join(font_face(family, path, text) for family, path in FONTS)
     page = (HERE / "page.html").read_text(encoding="utf-8")
     module = pathlib.Path(args.module).read_text(encoding="utf-8")
+    icon = base64.b64encode(ICON.read_bytes()).decode("ascii")
     parts = {
+        "<!--ICON-->": f'<link rel="icon" type="image/svg+xml" href="data:image/svg+xml;base64,{icon}">',
         "<!--FONT-LICENCE-->": '<script type="text/plain" id="font-licence">\n'
         + licence_note()
         + "\n</script>",
