@@ -107,6 +107,24 @@ void TFormMain::AddKansuu() {
     shown_.Kansuu = KansuuNames[KansuuNo];
 }
 
+void TFormMain::RedrawZahyouAndKansuu() {
+    ReadMemori();
+    TZahyouScene now;
+    now.Kansuu = KansuuNames[KansuuNo];
+    now.Memori = Memori;
+    now.GentenX = GentenX;
+    now.GentenY = GentenY;
+    if (kept_ == now && ZahyouCanvas().RestoreLayer()) {
+        shown_ = now;
+        return;
+    }
+    kept_.reset();
+    RedrawZahyou();
+    AddKansuu();
+    ZahyouCanvas().KeepLayer();
+    kept_ = std::move(now);
+}
+
 void TFormMain::AddKinji() {
     DrawKinji();
     shown_.Kinji = Kousuu;
@@ -149,17 +167,13 @@ void TFormMain::ComboBoxKansuuChange() {
 
 void TFormMain::ButtonByougaClick() {
     Run([this] {
-        RedrawZahyou();
-        AddKansuu();
+        RedrawZahyouAndKansuu();
         AddKinji();
     });
 }
 
 void TFormMain::ButtonOneClick() {
-    Run([this] {
-        RedrawZahyou();
-        AddKansuu();
-    });
+    Run([this] { RedrawZahyouAndKansuu(); });
 }
 
 // Pressing it again while the origin follows the pointer only places the pointer again.

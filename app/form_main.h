@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -95,6 +96,9 @@ class TFormMain : public ZahyouFrame {
     // The drawing steps of the commands, each noting what the picture then shows.
     void RedrawZahyou();
     void AddKansuu();
+    // RedrawZahyou and AddKansuu, or the picture they drew last put back from the canvas's kept
+    // layer when they would draw it again: the same function on the same frame, drawn to its end.
+    void RedrawZahyouAndKansuu();
     void AddKinji();
     void MoveGenten(std::int32_t x, std::int32_t y);
     // The origin mode: the graph area enabled takes the focus; disabled, it gives the focus to
@@ -109,6 +113,8 @@ class TFormMain : public ZahyouFrame {
     TZahyouScene described_;
     // Where the origin was when the origin mode began.
     std::pair<std::int32_t, std::int32_t> gentenBefore_;
+    // What the canvas's kept layer shows: a function's exact curve on a frame.
+    std::optional<TZahyouScene> kept_;
 };
 
 // The program's window, reached from every command.

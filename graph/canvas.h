@@ -74,6 +74,12 @@ class Canvas {
     virtual void LineToExact(std::int32_t x, std::int32_t y, ExactPosition /*exact*/) {
         LineTo(x, y);
     }
+
+    // A picture kept aside, to be put back in one step instead of being drawn again: KeepLayer
+    // keeps the picture as it is now, with the pen, the brush and the pen position; RestoreLayer
+    // puts the last one kept back and says whether it could. A canvas that keeps none draws anew.
+    virtual void KeepLayer() {}
+    virtual bool RestoreLayer() { return false; }
 };
 
 }  // namespace kinji

@@ -4,6 +4,7 @@
 // for a point the exact position it was rounded from (the pixel itself when none was given).
 
 #include <cstdint>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -41,8 +42,31 @@ class RecordingCanvas : public Canvas {
         ops.push_back({CanvasOp::Line, x, y, Pen, {}, {}, exact});
     }
 
+    // The kept picture is its operations since the last fill; putting it back records them again.
+    void KeepLayer() override {
+        auto fill = ops.rbegin();
+        while (fill != ops.rend() && fill->kind != CanvasOp::Fill) ++fill;
+        layer_ = {fill == ops.rend() ? ops.begin() : std::prev(fill.base()), ops.end()};
+        layerPen_ = Pen;
+        layerBrush_ = Brush;
+        ++kept;
+    }
+    bool RestoreLayer() override {
+        if (layer_.empty()) return false;
+        ops.insert(ops.end(), layer_.begin(), layer_.end());
+        Pen = layerPen_;
+        Brush = layerBrush_;
+        ++restored;
+        return true;
+    }
+    int kept = 0;
+    int restored = 0;
+
   private:
     TRect clip_;
+    std::vector<CanvasOp> layer_;
+    TPen layerPen_;
+    TBrush layerBrush_;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const CanvasOp& op) {

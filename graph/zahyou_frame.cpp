@@ -49,9 +49,13 @@ void ZahyouFrame::DrawLine(double x1, double y1, double x2, double y2) {
     LineToXY(x2, y2);
 }
 
-void ZahyouFrame::DrawZahyou() {
+void ZahyouFrame::ReadMemori() {
     Memori = StrToInt(MemoriText());
     CalcRange();
+}
+
+void ZahyouFrame::DrawZahyou() {
+    ReadMemori();
 
     Canvas& canvas = ZahyouCanvas();
     canvas.Pen.Mode = PenMode::pmWhite;

@@ -34,6 +34,9 @@ class ZahyouFrame {
     void LineToXY(double x, double y);
     void DrawLine(double x1, double y1, double x2, double y2);
     void DrawZahyou();
+    // DrawZahyou's steps before it draws, the ones that may fail: Memori from the graduation text,
+    // then CalcRange.
+    void ReadMemori();
     void DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
         DrawGraph(f, nullptr, count, a, b);
     }

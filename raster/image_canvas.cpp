@@ -48,7 +48,28 @@ void ImageCanvas::SetRatio(double ratio) {
     ratio = ValidRatio(ratio);
     if (ratio == ratio_) return;
     ratio_ = ratio;
+    layer_ = Layer();
     Replay();
+}
+
+void ImageCanvas::KeepLayer() {
+    layer_ = {image_, base_, steps_, stepPens_, fills_, position_, devicePosition_, Pen, Brush};
+}
+
+// Copied into the vectors already there, which keep their storage.
+bool ImageCanvas::RestoreLayer() {
+    if (layer_.image.IsNull()) return false;
+    image_ = layer_.image;
+    pixels_ = PixelBuffer::Of(image_);
+    base_ = layer_.base;
+    steps_ = layer_.steps;
+    stepPens_ = layer_.stepPens;
+    fills_ = layer_.fills;
+    position_ = layer_.position;
+    devicePosition_ = layer_.devicePosition;
+    Pen = layer_.pen;
+    Brush = layer_.brush;
+    return true;
 }
 
 TRect ImageCanvas::ClipRect() const { return {0, 0, size_.width, size_.height}; }

@@ -28,6 +28,11 @@ namespace kinji {
 // the same picture again at another ratio. Every picture of the program starts with such a fill,
 // so that is a few thousand steps; should a caller draw far more without one, the canvas keeps
 // the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
+//
+// A kept layer is a copy of all that: the bitmap, the steps, the pen, the brush and the pen
+// position. Putting it back copies the bitmap instead of drawing it again, which a press of 描く
+// notices (the grid and the exact curve are most of a press but the partial sum); a change of
+// ratio drops it.
 class ImageCanvas : public Canvas {
   public:
     explicit ImageCanvas(PixelSize size, double ratio = 1, PixelOrder order = PixelOrder::Rgb32);
@@ -48,6 +53,8 @@ class ImageCanvas : public Canvas {
     void LineTo(std::int32_t x, std::int32_t y) override;
     void MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exact) override;
     void LineToExact(std::int32_t x, std::int32_t y, ExactPosition exact) override;
+    void KeepLayer() override;
+    bool RestoreLayer() override;
 
   private:
     // A point as the caller gave it.
@@ -113,6 +120,20 @@ class ImageCanvas : public Canvas {
     DevicePoint devicePosition_;
     Ink ink_;
     std::vector<std::unique_ptr<RoundPen>> pens_;  // the last few widths used
+
+    // What a kept layer holds; its image is null when none is kept.
+    struct Layer {
+        PixelImage image;
+        PixelImage base;
+        std::vector<Step> steps;
+        std::vector<TPen> stepPens;
+        std::vector<Fill> fills;
+        Point position;
+        DevicePoint devicePosition;
+        TPen pen;
+        TBrush brush;
+    };
+    Layer layer_;
 };
 
 }  // namespace kinji

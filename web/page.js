@@ -184,7 +184,8 @@ const kFamilies = {
     for (const spare of [0, 1 / device]) {
       zoom = Math.min(width / windowWidth, (height - spare) / windowHeight);
       const middle = (height - windowHeight * zoom) / 2;
-      windowTop = (Math.ceil((middle + areaTop * zoom) * device - 1e-6) - areaTop * zoom * device) / device;
+      const areaCorner = Math.ceil((middle + areaTop * zoom) * device - 1e-6);
+      windowTop = (areaCorner - areaTop * zoom * device) / device;
       if (windowTop + windowHeight * zoom <= height + 1e-6) break;
     }
     windowLeft = Math.floor(((width - windowWidth * zoom) / 2) * device + 1e-6) / device;
@@ -198,9 +199,12 @@ const kFamilies = {
   // around it allows: it reaches into its panel, never over another control.
   function ExtendHitAreas() {
     const [left, top, width, height] = layout.controls[named("upDown")[0]].bounds;
-    const targets = new Map([...named("button").map((name) => [name, layout.controls[name].bounds]),
+    const targets = new Map([
+      ...named("button").map((name) => [name, layout.controls[name].bounds]),
       ["KansuuDrop", KansuuDropBounds(layout.controls[combo.id].bounds)],
-      ["UpDownUp", [left, top, width, height / 2]], ["UpDownDown", [left, top + height / 2, width, height / 2]]]);
+      ["UpDownUp", [left, top, width, height / 2]],
+      ["UpDownDown", [left, top + height / 2, width, height / 2]],
+    ]);
     const rects = Object.values(layout.controls).map((c) => [c.kind, Rect(c.bounds)]);
     const panels = rects.filter(([kind]) => kind === "panel").map(([, r]) => r);
     const drawn = [...rects.filter(([kind]) => kind !== "panel").map(([, r]) => r),
@@ -232,13 +236,15 @@ const kFamilies = {
   // side allows: up to the panel's bevel and up to the nearest obstacle across its span.
   function Grown(own, before, after, extent, panel, obstacles) {
     const across = extent === "width" ? ["top", "bottom"] : ["left", "right"];
-    const facing = obstacles.filter((o) => o[across[0]] < own[across[1]] && own[across[0]] < o[across[1]]);
+    const facing = obstacles.filter((o) => o[across[0]] < own[across[1]] &&
+      own[across[0]] < o[across[1]]);
     const roomBefore = Math.min(own[before] - panel[before] - 1,
       ...facing.filter((o) => o[after] <= own[before]).map((o) => own[before] - o[after]));
     const roomAfter = Math.min(panel[after] - 1 - own[after],
       ...facing.filter((o) => o[before] >= own[after]).map((o) => o[before] - own[after]));
     const missing = Math.max(0, 24 / zoom - own[extent]);
-    const growBefore = Math.max(0, Math.min(roomBefore, Math.max(missing / 2, missing - roomAfter)));
+    const growBefore = Math.max(0,
+      Math.min(roomBefore, Math.max(missing / 2, missing - roomAfter)));
     const growAfter = Math.max(0, Math.min(roomAfter, missing - growBefore));
     const grown = { ...own, [before]: own[before] - growBefore, [after]: own[after] + growAfter };
     grown[extent] = grown[after] - grown[before];
@@ -253,8 +259,11 @@ const kFamilies = {
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
-      // Each of its pixels on one of the screen's.
-      Object.assign(canvas.style, { width: `${width / Ratio()}px`, height: `${height / Ratio()}px` });
+    }
+    // Each of its pixels on one of the screen's.
+    const size = { width: `${width / Ratio()}px`, height: `${height / Ratio()}px` };
+    if (canvas.style.width !== size.width || canvas.style.height !== size.height) {
+      Object.assign(canvas.style, size);
     }
     const start = call.pixels();
     const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, start, width * height * 4);
@@ -520,8 +529,9 @@ const kFamilies = {
   }
   // Opened by a finger, its rows are tall enough to tap.
   function OpenList(open, byFinger = false) {
-    const rowHeight = Math.max(layout.controls[combo.id].itemHeight, byFinger ? Math.ceil(24 / zoom) : 0);
-    for (const option of list.children) option.style.height = option.style.lineHeight = `${rowHeight}px`;
+    const rowHeight = `${Math.max(layout.controls[combo.id].itemHeight,
+      byFinger ? Math.ceil(24 / zoom) : 0)}px`;
+    for (const option of list.children) option.style.height = option.style.lineHeight = rowHeight;
     list.hidden = !open;
     byId("KansuuShade").hidden = !open;
     combo.setAttribute("aria-expanded", open);
