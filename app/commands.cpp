@@ -21,7 +21,7 @@ void DrawKansuu() { PlotKansuu(*FormMain, FormMain->ZahyouCanvas()); }
 
 void DrawKinji() {
     Kousuu = RangeChecked<std::uint8_t>(FormMain->UpDownKousuu.Position(), 0, KousuuMax);
-    PlotKinji(*FormMain, FormMain->ZahyouCanvas());
+    PlotKinji(*FormMain, FormMain->ZahyouCanvas(), FormMain->KinjiMemo());
     FormMain->LabelKousuu.SetCaption(KousuuCaption(Kousuu));
     FormMain->UpDownKousuu.SetPosition(Kousuu + 1);
 }

@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/run_command.h"
+#include "app/zahyou_curves.h"
 #include "base/checked.h"
 #include "series/series.h"
 
@@ -124,6 +125,8 @@ void TFormMain::RedrawZahyouAndKansuu() {
     ZahyouCanvas().KeepLayer();
     kept_ = std::move(now);
 }
+
+void TFormMain::PrepareKinji() { kinji::PrepareKinji(*this, UpDownKousuu.Position(), kinjiMemo_); }
 
 void TFormMain::AddKinji() {
     DrawKinji();

@@ -10,6 +10,7 @@
 
 #include "app/form_controls.h"
 #include "app/form_face.h"
+#include "app/kinji_memo.h"
 #include "app/zahyou_description.h"
 #include "graph/zahyou_frame.h"
 
@@ -82,6 +83,10 @@ class TFormMain : public ZahyouFrame {
     void ComboBoxKansuuChange();
 
     Canvas& ZahyouCanvas() override { return face_.ZahyouCanvas(); }
+    // The partial sum's values as the last curve drew them.
+    TKinjiMemo& KinjiMemo() { return kinjiMemo_; }
+    // Works out ahead, while the window waits, the values of the curve that 描く would draw next.
+    void PrepareKinji();
 
   protected:
     std::int32_t ZahyouWidth() const override { return face_.ZahyouWidth(); }
@@ -115,6 +120,7 @@ class TFormMain : public ZahyouFrame {
     std::pair<std::int32_t, std::int32_t> gentenBefore_;
     // What the canvas's kept layer shows: a function's exact curve on a frame.
     std::optional<TZahyouScene> kept_;
+    TKinjiMemo kinjiMemo_;
 };
 
 // The program's window, reached from every command.

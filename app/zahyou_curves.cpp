@@ -25,10 +25,21 @@ void PlotKansuu(ZahyouFrame& frame, Canvas& canvas) {
     frame.DrawGraph(KansuuValue, kSamples, a, b);
 }
 
-void PlotKinji(ZahyouFrame& frame, Canvas& canvas) {
+void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo) {
     canvas.Pen.Color = clRed;
     canvas.Pen.Width = 2;
-    frame.DrawGraph(KinjiValue, KinjiValues, kSamples, frame.XMin, frame.XMax);
+    const double a = frame.XMin;
+    const double b = frame.XMax;
+    frame.DrawGraph(KinjiValue, memo.Values(KansuuNo, Kousuu, kSamples, a, b), kSamples, a, b);
+}
+
+void PlotKinji(ZahyouFrame& frame, Canvas& canvas) {
+    TKinjiMemo memo;
+    PlotKinji(frame, canvas, memo);
+}
+
+void PrepareKinji(const ZahyouFrame& frame, int kousuu, TKinjiMemo& memo) {
+    memo.Values(KansuuNo, kousuu, kSamples, frame.XMin, frame.XMax);
 }
 
 }  // namespace kinji

@@ -4,6 +4,7 @@
 // and the interval of each. Whatever draws the window's picture elsewhere (the cross-processor
 // sweep, tests, benchmarks) draws it with these, so that it checks the picture the window shows.
 
+#include "app/kinji_memo.h"
 #include "graph/canvas.h"
 #include "graph/zahyou_frame.h"
 
@@ -14,7 +15,12 @@ namespace kinji {
 void PlotKansuu(ZahyouFrame& frame, Canvas& canvas);
 
 // The partial sum of index Kousuu of function KansuuNo in red, 2 pixels wide, over the visible
-// range.
+// range; its values taken from the memo, which works out what it does not hold.
+void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo);
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas);
+
+// Works out ahead the values of the partial sum of index kousuu that PlotKinji would draw on the
+// frame as it is now.
+void PrepareKinji(const ZahyouFrame& frame, int kousuu, TKinjiMemo& memo);
 
 }  // namespace kinji

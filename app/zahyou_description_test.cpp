@@ -54,6 +54,24 @@ TEST(ZahyouChange, TellsWhatChanged) {
     for (const auto& [before, after, told] : cases) EXPECT_EQ(ZahyouChange(before, after), told);
 }
 
+// A press of 描く or 変更 is answered with the picture also when it did not change; after a
+// failure box the description is told whole, the failure first.
+TEST(ZahyouTold, TellsThePictureWhenAskedAndAfterAFailure) {
+    const TZahyouScene drawn{"ｅ^ｘ", 50, 100, 510, 231, false, ""};
+    const TZahyouScene following{"", std::nullopt, 100, 510, 231, true, ""};
+    const TZahyouScene failed{"ｅ^ｘ", 50, 100, 510, 231, false, "ゼロによる除算"};
+    const std::tuple<TZahyouScene, TZahyouScene, TTell, std::string> cases[] = {
+        {drawn, drawn, TTell::Changes, ""},
+        {drawn, drawn, TTell::Picture, ZahyouDescription(drawn)},
+        {drawn, failed, TTell::Failure, ZahyouDescription(failed)},
+        {failed, failed, TTell::Failure, ZahyouDescription(failed)},
+        {drawn, following, TTell::Changes, ""},
+    };
+    for (const auto& [before, after, tell, told] : cases) {
+        EXPECT_EQ(ZahyouTold(before, after, tell), told);
+    }
+}
+
 using ZahyouDescriptionTest = FormTest;
 
 // The scene the description was made from is the window's after each command.

@@ -8,9 +8,11 @@
   desktop window's start-up to its painted window (bench/startup_time).
 - The file's size, against 1.5 MB.
 - As a low-end Chromebook feels it (Chromium's CPU throttling at 1, 4 and 6 times): a real click on
-  "描く" at degree 50, from the click's time stamp to the canvas updated, median of PRESSES single
-  presses; a mouse move while the origin follows, from the page's handling of it to the canvas
-  updated; the page's
+  "描く" from the click's time stamp to the canvas updated, median of PRESSES single presses, at
+  degree 50 again (the curve drawn before), stepping from degree 20 with a pause before each click
+  (as a class does: the page works the next curve out while it waits) and stepping back to back
+  (PRESSES clicks in one task, nothing worked out ahead); a mouse move while the origin follows,
+  from the page's handling of it to the canvas updated; the page's
   longest main-thread task while it starts (at 1 time), against the frame of 16.7 ms.
 
 Usage: /usr/bin/python3 bench/web_cost.py build-web/kinji.html build-bench/kinji [runs]
@@ -21,6 +23,7 @@ import re
 import statistics
 import subprocess
 import sys
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -106,6 +109,18 @@ def throttled_costs(page, rate):
             mouse(driver, "mouseReleased", x, y)
 
         presses = [event_to_canvas_ms(driver, press) for _ in range(PRESSES)]
+        degree_20 = """
+            const field = document.getElementById('EditKousuu');
+            field.value = '20';
+            field.dispatchEvent(new Event('input'));
+        """
+        driver.execute_script(degree_20)
+        stepping = []
+        for _ in range(PRESSES):
+            time.sleep(0.3)
+            stepping.append(event_to_canvas_ms(driver, press))
+        driver.execute_script(degree_20)
+        back_to_back = press_us(driver) / 1000
         gx, gy = centre(driver, "ButtonGenten")
         mouse(driver, "mousePressed", gx, gy)
         mouse(driver, "mouseReleased", gx, gy)
@@ -113,7 +128,8 @@ def throttled_costs(page, rate):
         moves = [event_to_canvas_ms(driver, lambda k=k: mouse(driver, "mouseMoved", ax + k % 40,
                                                               ay + k % 7))
                  for k in range(PRESSES)]
-        return statistics.median(presses), statistics.median(moves)
+        return (statistics.median(presses), statistics.median(stepping), back_to_back,
+                statistics.median(moves))
     finally:
         driver.quit()
 
@@ -191,9 +207,10 @@ def main():
     size = pathlib.Path(page).stat().st_size
     print(f"file: {size} bytes, {size / 1.5e6:.2f} of 1.5 MB")
     for rate in (1, 4, 6):
-        press_ms, move_ms = throttled_costs(page, rate)
-        print(f"CPU x{rate}: a click on 描く at degree 50 to the canvas {press_ms:.1f} ms, "
-              f"a move of the origin {move_ms:.1f} ms (medians of {PRESSES}; a frame 16.7 ms)")
+        again, stepping, back_to_back, move = throttled_costs(page, rate)
+        print(f"CPU x{rate}: a click on 描く to the canvas: at degree 50 again {again:.1f} ms, "
+              f"stepping from 20 with a pause {stepping:.1f} ms, back to back {back_to_back:.1f} ms;"
+              f" a move of the origin {move:.1f} ms (medians of {PRESSES}; a frame 16.7 ms)")
     print(f"longest task while starting: {longest_startup_task_ms(page):.0f} ms "
           "(median of 5 loads; 0 for none over 50 ms)")
 

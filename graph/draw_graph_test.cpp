@@ -23,11 +23,14 @@ double TableValueFailingAt70(double x) {
     return TableValue(x);
 }
 
-// The table's values, at most three at a time and none from x = 70 on.
-std::size_t TableValues(std::span<const double> xs, std::span<double> ys) {
-    std::size_t k = 0;
-    for (; k < 3 && k < xs.size() && xs[k] < 70.0; ++k) ys[k] = TableValue(xs[k]);
-    return k;
+// The table's values at the samples after a, known up to the given sample.
+std::vector<double> KnownValues(std::int32_t count, double a, double b, std::size_t known) {
+    std::vector<double> values;
+    for (const double x : GraphSamples(count, a, b)) {
+        if (values.size() == known) break;
+        values.push_back(TableValue(x));
+    }
+    return values;
 }
 
 class DrawGraphTest : public ::testing::Test {
@@ -127,9 +130,9 @@ TEST_F(DrawGraphTest, FrozenPartialSumFailsAtTheFirstSample) {
     EXPECT_TRUE(frame.canvas.ops.empty());
 }
 
-// Values taken many at a time draw what the values one at a time draw, however few the source
-// gives at once; where a value fails, the pen has drawn every sample before it.
-TEST_F(DrawGraphTest, ManyValuesAtOnceDrawWhatOneAtATimeDraws) {
+// Values known in advance draw what the values one at a time draw, however many are known; where
+// a value fails, the pen has drawn every sample before it.
+TEST_F(DrawGraphTest, KnownValuesDrawWhatOneAtATimeDraws) {
     gValues.clear();
     for (int k = 0; k <= 150; ++k) gValues.push_back(k % 7 == 0 ? 9.0 : std::sin(k) * 5.0);
     const auto opsOf = [&](auto draw) {
@@ -140,16 +143,21 @@ TEST_F(DrawGraphTest, ManyValuesAtOnceDrawWhatOneAtATimeDraws) {
     const auto one = opsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); });
     EXPECT_FALSE(one.first);
     EXPECT_EQ(one.second.size(), 151u);
-    EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, TableValues, 150, 0.0, 150.0); }), one);
+    for (const std::size_t known : {0, 1, 69, 150}) {
+        const std::vector<double> values = KnownValues(150, 0.0, 150.0, known);
+        EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, values, 150, 0.0, 150.0); }), one);
+    }
 
     const auto failing = opsOf([&] { frame.DrawGraph(TableValueFailingAt70, 150, 0.0, 150.0); });
     EXPECT_TRUE(failing.first);
     EXPECT_EQ(failing.second.size(), 70u);
-    EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValueFailingAt70, TableValues, 150, 0.0, 150.0); }),
-              failing);
+    const std::vector<double> beforeFailing = KnownValues(150, 0.0, 150.0, 69);
+    EXPECT_EQ(
+        opsOf([&] { frame.DrawGraph(TableValueFailingAt70, beforeFailing, 150, 0.0, 150.0); }),
+        failing);
 }
 
-TEST_F(DrawGraphTest, PartialSumsManyAtOnceDrawWhatOneAtATimeDraws) {
+TEST_F(DrawGraphTest, PartialSumsKnownInAdvanceDrawWhatOneAtATimeDraws) {
     Kousuu = KousuuMax;
     for (int no = 1; no <= KansuuCount; ++no) {
         KansuuNo = static_cast<std::uint8_t>(no);
@@ -157,7 +165,10 @@ TEST_F(DrawGraphTest, PartialSumsManyAtOnceDrawWhatOneAtATimeDraws) {
         frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax);
         const std::vector<CanvasOp> one = frame.canvas.ops;
         frame.canvas.ops.clear();
-        frame.DrawGraph(KinjiValue, KinjiValues, 3000, frame.XMin, frame.XMax);
+        const std::vector<double> xs = GraphSamples(3000, frame.XMin, frame.XMax);
+        std::vector<double> values(xs.size());
+        values.resize(KinjiValues(xs, values));
+        frame.DrawGraph(KinjiValue, values, 3000, frame.XMin, frame.XMax);
         EXPECT_EQ(frame.canvas.ops, one) << no;
     }
 }

@@ -76,40 +76,32 @@ void ZahyouFrame::DrawZahyou() {
     DrawLine(XMin, 0, XMax, 0);
 }
 
+std::vector<double> GraphSamples(std::int32_t count, double a, double b) {
+    std::vector<double> xs;
+    if (count <= 0) return xs;
+    xs.reserve(static_cast<std::size_t>(count));
+    const double step = static_cast<double>((Extended(b) - a) / count);
+    double x = a;
+    for (std::int32_t k = 0; k < count; ++k) {
+        x = static_cast<double>(Extended(x) + step);
+        xs.push_back(x);
+    }
+    return xs;
+}
+
 // Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
 // the visible rows is joined to the one before; any other lifts the pen, so poles and
-// sentinels leave gaps instead of long strokes. With `many`, the samples' values are taken a
-// block at a time; the pen still moves sample by sample, so a failure leaves what it did before.
-void ZahyouFrame::DrawGraph(RealFunc f, RealsFunc many, std::int32_t count, double a, double b) {
-    double x = a;
-    MoveToXY(x, f(x));
-    if (count <= 0) return;
-
-    const double step = static_cast<double>((Extended(b) - a) / count);
+// sentinels leave gaps instead of long strokes. The pen moves sample by sample, so a failure
+// leaves what it did before.
+void ZahyouFrame::DrawGraph(RealFunc f, std::span<const double> known, std::int32_t count, double a,
+                            double b) {
+    MoveToXY(a, f(a));
+    const std::vector<double> xs = GraphSamples(count, a, b);
+    if (xs.empty()) return;
     const std::int32_t low = CheckedMul(2, YMin);
     const std::int32_t high = CheckedMul(2, YMax);
-    constexpr std::int64_t kBlock = 64;
-    std::array<double, kBlock> xs{};
-    std::array<double, kBlock> ys{};
-    for (std::int64_t k = 0; k < count; k += kBlock) {
-        const auto n = static_cast<std::size_t>(std::min(kBlock, count - k));
-        for (std::size_t j = 0; j < n; ++j) {
-            x = static_cast<double>(Extended(x) + step);
-            xs[j] = x;
-        }
-        std::size_t j = 0;
-        while (j < n) {
-            const std::size_t done =
-                many ? many(std::span(xs).first(n).subspan(j), std::span(ys).first(n).subspan(j))
-                     : 0;
-            for (const std::size_t end = std::min(j + done, n); j < end; ++j) {
-                PlotSample(xs[j], ys[j], low, high);
-            }
-            if (j < n) {
-                PlotSample(xs[j], f(xs[j]), low, high);
-                ++j;
-            }
-        }
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+        PlotSample(xs[k], k < known.size() ? known[k] : f(xs[k]), low, high);
     }
 }
 

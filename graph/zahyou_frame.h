@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "graph/canvas.h"
 
@@ -11,10 +12,10 @@ namespace kinji {
 
 // A curve source: the value at x of the curve that DrawGraph plots.
 using RealFunc = double (*)(double);
-// A curve source that evaluates many points at once, where that is quicker: it writes the values
-// at xs to ys in order and returns how many it wrote. It may stop early, before a point at which
-// the value fails; DrawGraph then takes that point's value from the curve's RealFunc.
-using RealsFunc = std::size_t (*)(std::span<const double> xs, std::span<double> ys);
+
+// The samples that DrawGraph takes after a, in order: count equal steps toward b, each added to
+// the one before in the extended format.
+std::vector<double> GraphSamples(std::int32_t count, double a, double b);
 
 // The coordinate frame of the graph area: origin, grid unit and visible grid range; it maps
 // world points (units, y up) to pixels (y down), draws the grid and plots curves.
@@ -38,9 +39,12 @@ class ZahyouFrame {
     // then CalcRange.
     void ReadMemori();
     void DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
-        DrawGraph(f, nullptr, count, a, b);
+        DrawGraph(f, {}, count, a, b);
     }
-    void DrawGraph(RealFunc f, RealsFunc many, std::int32_t count, double a, double b);
+    // With the values of the samples after a (GraphSamples) known in advance, as far as they are
+    // known: the others, from the first one not known, are f's.
+    void DrawGraph(RealFunc f, std::span<const double> known, std::int32_t count, double a,
+                   double b);
 
   protected:
     ZahyouFrame() = default;

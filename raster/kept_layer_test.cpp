@@ -1,5 +1,7 @@
-// The kept layer: the window's picture after every action is the same whether the canvas puts
-// the grid and the exact curve back from its kept layer or draws them anew, failures included.
+// What a press keeps from the one before: the window's picture after every action is the same
+// whether the canvas puts the grid and the exact curve back from its kept layer and the partial
+// sum's values come from the memo, worked out ahead as the page does while it waits, or all is
+// drawn and worked out anew; failures included.
 
 #include <gtest/gtest.h>
 
@@ -67,19 +69,23 @@ struct TSession {
     int restores = 0;
 };
 
-// The bitmap after each action and the failures, on a window whose canvas is a TCanvas.
+// The bitmap after each action and the failures, on a window whose canvas is a TCanvas: one that
+// keeps layers and works values out ahead, or one that keeps nothing.
 template <class TCanvas>
 TSession Session(const std::vector<Action>& actions) {
+    constexpr bool keeping = std::is_same_v<TCanvas, KeepingCanvas>;
     CanvasFace<TCanvas> face;
     TFormMain form(face);
     form.FormCreate();
     std::vector<PixelImage> pictures;
     for (const Action& action : actions) {
+        if (!keeping) form.KinjiMemo() = TKinjiMemo();
         action(form);
+        if (keeping) form.PrepareKinji();
         pictures.push_back(face.canvas.Image());
     }
     int restores = 0;
-    if constexpr (std::is_same_v<TCanvas, KeepingCanvas>) restores = face.canvas.restores;
+    if constexpr (keeping) restores = face.canvas.restores;
     return {pictures, face.failures, restores};
 }
 

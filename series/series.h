@@ -49,5 +49,7 @@ double KinjiValue(double x);
 // KinjiValue at each of xs, written to ys in order; quicker than one point at a time. Returns
 // how many values it wrote: it stops before a point at which KinjiValue fails.
 std::size_t KinjiValues(std::span<const double> xs, std::span<double> ys);
+// The same for partial sum `kousuu` of function `kansuu`, whatever KansuuNo and Kousuu are.
+std::size_t KinjiValuesOf(int kansuu, int kousuu, std::span<const double> xs, std::span<double> ys);
 
 }  // namespace kinji

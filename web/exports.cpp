@@ -79,6 +79,8 @@ void KinjiStart(double ratio) {
 
 void KinjiOpenLesson(const char* text) { kinji::OpenLesson(Form(), ThePage()->face, text); }
 
+void KinjiPrepare() { Form().PrepareKinji(); }
+
 void KinjiSetRatio(double ratio) { ThePage()->face.SetRatio(ratio); }
 
 const char* KinjiState() {

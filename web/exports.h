@@ -26,6 +26,10 @@ const std::uint8_t* KinjiPixels();
 std::int32_t KinjiPixelWidth();
 std::int32_t KinjiPixelHeight();
 
+// Works out ahead, while the page waits for the user, the values of the curve that 描く would
+// draw next, so that the press only strokes them.
+void KinjiPrepare();
+
 // The user's actions.
 void KinjiClick(const char* button);
 // Text typed into a field or into the function list.

@@ -21,6 +21,7 @@ const kFamilies = {
   const call = {
     start: module.cwrap("KinjiStart", null, ["number"]),
     openLesson: module.cwrap("KinjiOpenLesson", null, ["string"]),
+    prepare: module.cwrap("KinjiPrepare", null, []),
     setRatio: module.cwrap("KinjiSetRatio", null, ["number"]),
     state: module.cwrap("KinjiState", "string", []),
     pixels: module.cwrap("KinjiPixels", "number", []),
@@ -41,6 +42,8 @@ const kFamilies = {
   const windowElement = byId("window");
   const layout = JSON.parse(call.layout());
   const [windowWidth, windowHeight] = layout.size;
+  // The viewport measured before the window is built, which costs no layout of it.
+  const firstViewport = Viewport();
   Build();
   // The controls by kind: the graph area, the function list, the text fields and among them the
   // spin control's field.
@@ -61,6 +64,8 @@ const kFamilies = {
   let state = null;
   // The address the page last gave itself.
   let shownAddress = "";
+  // Whether the page has shown its first frame.
+  let started = false;
   // Each text field's own undo: the texts it held before each run of the user's editing.
   const undo = new Map([...fields, combo].map((field) => [field, []]));
 
@@ -176,10 +181,11 @@ const kFamilies = {
   // The whole window at the largest scale that fits the viewport, its layout unchanged, in the
   // middle; the graph area's corner on a whole device pixel, so that its pixels are the screen's.
   // The layout viewport is measured, not the visual one, so a pinch does not rescale the window.
-  function Fit() {
+  function Viewport() {
+    return [document.documentElement.clientWidth, document.documentElement.clientHeight];
+  }
+  function Fit([width, height] = Viewport()) {
     const device = window.devicePixelRatio || 1;
-    const width = document.documentElement.clientWidth;
-    const height = document.documentElement.clientHeight;
     const areaTop = layout.controls[canvas.id].bounds[1];
     for (const spare of [0, 1 / device]) {
       zoom = Math.min(width / windowWidth, (height - spare) / windowHeight);
@@ -282,6 +288,14 @@ const kFamilies = {
     }
   }
 
+  // Each change to the page costs the browser work on a slow machine: only what differs is set.
+  function SetAttribute(element, name, value) {
+    if (element.getAttribute(name) !== String(value)) element.setAttribute(name, value);
+  }
+  function SetStyle(element, property, value) {
+    if (element.style[property] !== value) element.style[property] = value;
+  }
+
   function SetText(id, text) {
     const element = byId(id);
     if (element.textContent !== text) element.textContent = text;
@@ -302,27 +316,29 @@ const kFamilies = {
       End();
       return;
     }
-    document.title = state.caption;
+    if (document.title !== state.caption) document.title = state.caption;
     for (const [name, text] of Object.entries(state.texts)) ShowText(name, text);
     for (const [name, control] of Object.entries(layout.controls)) {
       if (control.kind !== "panel") continue;
       const points = state.fontSizes[name];
-      byId(name).style.fontSize = points === undefined ? `${control.font[1]}px` : `${points}pt`;
+      SetStyle(byId(name), "fontSize", points === undefined ? `${control.font[1]}px` : `${points}pt`);
     }
     ShowKansuuList();
-    spinField.setAttribute("aria-valuenow", spinField.value);
-    spinField.setAttribute("aria-valuemin", state.kousuuRange[0]);
-    spinField.setAttribute("aria-valuemax", state.kousuuRange[1]);
+    SetAttribute(spinField, "aria-valuenow", spinField.value);
+    SetAttribute(spinField, "aria-valuemin", state.kousuuRange[0]);
+    SetAttribute(spinField, "aria-valuemax", state.kousuuRange[1]);
     SetText("ZahyouDescription", state.description);
-    // While the origin follows the pointer the graph area is a tab stop, as on the desktop.
-    following = state.following;
-    canvas.tabIndex = following ? 0 : -1;
-    canvas.classList.toggle("following", following);
-    // While following, a screen reader passes the arrow keys on to the graph area.
-    canvas.setAttribute("role", following ? "application" : "img");
+    // While the origin follows the pointer the graph area is a tab stop, as on the desktop, and
+    // a screen reader passes the arrow keys on to it.
+    if (following !== state.following) {
+      following = state.following;
+      canvas.tabIndex = following ? 0 : -1;
+      canvas.classList.toggle("following", following);
+      canvas.setAttribute("role", following ? "application" : "img");
+    }
     if (state.focus !== shownFocus) {
       shownFocus = state.focus;
-      if (!byId("FailureBox").open) FocusShown();
+      if (started && !byId("FailureBox").open) FocusShown();
     }
     ShowPicture(state);
     for (const text of state.failures) ShowFailure(text);
@@ -405,10 +421,22 @@ const kFamilies = {
     if (event.target !== byId("FailureOk")) event.preventDefault();
   });
 
-  // Every action goes to the window, then the page shows the result.
+  // Every action goes to the window, then the page shows the result; once the page is idle, the
+  // window works out what the next press of 描く will draw.
   function Act(action) {
     action();
     Show();
+    PrepareWhenIdle();
+  }
+  const WhenIdle = window.requestIdleCallback || ((work) => setTimeout(work, 50));
+  let preparing = false;
+  function PrepareWhenIdle() {
+    if (preparing) return;
+    preparing = true;
+    WhenIdle(() => {
+      preparing = false;
+      call.prepare();
+    });
   }
 
   for (const name of named("button")) {
@@ -690,10 +718,17 @@ const kFamilies = {
     Act(() => call.setRatio(Ratio()));
   });
 
-  Fit();
+  Fit(firstViewport);
   call.start(Ratio());
   if (location.hash.length > 1) call.openLesson(location.hash.slice(1));
   Show();
   performance.mark("kinji-first-picture");
-  document.body.dataset.ready = "true";
+  // Moving the focus lays the page out at once; at the first frame the browser does that anyway,
+  // so the focus waits for it, and the page starts in short tasks instead of one long one.
+  requestAnimationFrame(() => setTimeout(() => {
+    started = true;
+    if (!byId("FailureBox").open) FocusShown();
+    document.body.dataset.ready = "true";
+    PrepareWhenIdle();
+  }));
 })(KinjiModule());
