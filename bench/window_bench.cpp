@@ -22,6 +22,21 @@ void DrawCommand(benchmark::State& state) {
 }
 BENCHMARK(DrawCommand)->Unit(benchmark::kMicrosecond);
 
+// The Draw command at index 49 and 50 in turn, so that every press works its curve out: the
+// window keeps the values of the last curve only.
+void DrawCommandStepping(benchmark::State& state) {
+    FormMainWindow form;
+    form.show();
+    int index = 49;
+    for (auto _ : state) {
+        form.Form.UpDownKousuu.SetPosition(index);
+        form.Form.ButtonByougaClick();
+        form.ImageZahyou->repaint();
+        index = 99 - index;
+    }
+}
+BENCHMARK(DrawCommandStepping)->Unit(benchmark::kMicrosecond);
+
 // One pointer move while the origin follows the pointer: the grid is redrawn and repainted.
 void PointerMoveRedraw(benchmark::State& state) {
     FormMainWindow form;

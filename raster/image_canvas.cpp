@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "raster/level_line.h"
 
@@ -49,18 +50,26 @@ void ImageCanvas::SetRatio(double ratio) {
     if (ratio == ratio_) return;
     ratio_ = ratio;
     layer_ = Layer();
+    dirty_.clear();
     Replay();
 }
 
 void ImageCanvas::KeepLayer() {
     layer_ = {image_, base_, steps_, stepPens_, fills_, position_, devicePosition_, Pen, Brush};
+    dirty_.assign(static_cast<std::size_t>(image_.Height()), DirtyRow());
 }
 
-// Copied into the vectors already there, which keep their storage.
+// Only the pixels drawn since are copied back; the steps into the vectors already there, which
+// keep their storage.
 bool ImageCanvas::RestoreLayer() {
     if (layer_.image.IsNull()) return false;
-    image_ = layer_.image;
-    pixels_ = PixelBuffer::Of(image_);
+    for (std::size_t y = 0; y < dirty_.size(); ++y) {
+        const DirtyRow row = std::exchange(dirty_[y], DirtyRow());
+        if (row.last < row.first) continue;
+        const auto at = static_cast<std::int64_t>(y);
+        std::copy(layer_.image.Row(at) + row.first, layer_.image.Row(at) + row.last + 1,
+                  image_.Row(at) + row.first);
+    }
     base_ = layer_.base;
     steps_ = layer_.steps;
     stepPens_ = layer_.stepPens;
@@ -162,11 +171,34 @@ void ImageCanvas::MoveDevice(const Point& point) {
     devicePosition_ = ToDevice(point);
 }
 
+// Within a layer's rows, so that putting it back finds them: a stroke lies within the rectangle
+// of its ends and its width on every side.
+void ImageCanvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
+                            std::int64_t bottom) {
+    if (dirty_.empty()) return;
+    left = std::max<std::int64_t>(left, 0);
+    right = std::min<std::int64_t>(right, image_.Width() - 1);
+    top = std::max<std::int64_t>(top, 0);
+    bottom = std::min<std::int64_t>(bottom, image_.Height() - 1);
+    if (left > right) return;
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        DirtyRow& row = dirty_[static_cast<std::size_t>(y)];
+        if (row.last < row.first) {
+            row = {left, right};
+        } else {
+            row = {std::min(row.first, left), std::max(row.last, right)};
+        }
+    }
+}
+
 void ImageCanvas::LineDevice(const Point& point) {
     const DevicePoint from = devicePosition_;
     const DevicePoint to = ToDevice(point);
     position_ = point;
     devicePosition_ = to;
+    const std::int64_t reach = std::max(ink_.width, 1) + 1;
+    MarkDrawn(std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
+              std::max(from.x, to.x) + reach, std::max(from.y, to.y) + reach);
     if (ink_.round) {
         ink_.round->Draw(pixels_, from.x, from.y, to.x, to.y, ink_.colour);
     } else if (!DrawLevelLine(pixels_, from.x, from.y, to.x, to.y, ink_.dotted, ink_.colour,
@@ -178,6 +210,7 @@ void ImageCanvas::LineDevice(const Point& point) {
 void ImageCanvas::FillDevice(const Fill& fill) {
     const Pixel32 colour = PixelOf(fill.colour, order_);
     if (Covers(fill.rect, ClipRect())) {
+        MarkDrawn(0, 0, image_.Width() - 1, image_.Height() - 1);
         image_.Fill(colour);
         return;
     }
@@ -188,6 +221,7 @@ void ImageCanvas::FillDevice(const Fill& fill) {
     const int right = device(fill.rect.Right, image_.Width());
     const int top = device(fill.rect.Top, image_.Height());
     const int bottom = device(fill.rect.Bottom, image_.Height());
+    MarkDrawn(left, top, right - 1, bottom - 1);
     for (int y = top; y < bottom; ++y) {
         std::fill(image_.Row(y) + left, image_.Row(y) + std::max(left, right), colour);
     }

@@ -30,9 +30,10 @@ namespace kinji {
 // the bitmap as it was instead of the oldest steps, and a change of ratio scales that part.
 //
 // A kept layer is a copy of all that: the bitmap, the steps, the pen, the brush and the pen
-// position. Putting it back copies the bitmap instead of drawing it again, which a press of 描く
-// notices (the grid and the exact curve are most of a press but the partial sum); a change of
-// ratio drops it.
+// position. Putting it back copies the pixels drawn since, row by row, instead of drawing the
+// picture again, which a press of 描く notices (the grid and the exact curve are most of a press
+// but the partial sum, and a copy of the whole bitmap would cost as much as painting it); a change
+// of ratio drops it.
 class ImageCanvas : public Canvas {
   public:
     explicit ImageCanvas(PixelSize size, double ratio = 1, PixelOrder order = PixelOrder::Rgb32);
@@ -134,6 +135,14 @@ class ImageCanvas : public Canvas {
         TBrush brush;
     };
     Layer layer_;
+    // The device pixels drawn since the layer was kept or put back: in each row, the columns from
+    // first to last.
+    struct DirtyRow {
+        std::int64_t first = 0;
+        std::int64_t last = -1;
+    };
+    std::vector<DirtyRow> dirty_;
+    void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 };
 
 }  // namespace kinji
