@@ -27,6 +27,10 @@ struct TLayoutFont {
     bool Red = false;
 };
 
+// The red of red text, 0xRRGGBB: the reddest that reads at 4.5 to 1 on the panels' face (#efefef),
+// as small text must (pure red, the partial sum's curve, is 3.6 to 1 there).
+inline constexpr std::uint32_t kTextRed = 0xd80000;
+
 inline constexpr TLayoutFont kPGothic12{"ＭＳ Ｐゴシック", 12};
 inline constexpr TLayoutFont kGothic16{"ＭＳ ゴシック", 16};
 inline constexpr TLayoutFont kGothic16RedBold{"ＭＳ ゴシック", 16, true, true};

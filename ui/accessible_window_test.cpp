@@ -142,11 +142,11 @@ TEST_F(AccessibleWindowTest, ReadingTheSpinButtonChangesNothing) {
     EXPECT_TRUE(failures.isEmpty());
 }
 
-// The degree label is red on the panel's face colour, and bold: the panel's colour role would
-// make it write in the button text colour.
+// The degree label is in the text red on the panel's face colour, and bold: the panel's colour
+// role would make it write in the button text colour.
 TEST_F(AccessibleWindowTest, TheDegreeLabelIsRed) {
     const QImage label = OnScreen(form->LabelKousuu);
-    EXPECT_GT(Count(label, kRed), 30);
+    EXPECT_GT(Count(label, 0xff000000u | kTextRed), 30);
     EXPECT_EQ(Count(label, kBlack), 0);
 }
 

@@ -38,7 +38,7 @@ void PaintRed(QLabel* label) {
     label->setAutoFillBackground(true);
     label->setForegroundRole(QPalette::WindowText);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(kTextRed));
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     label->setPalette(palette);
 }

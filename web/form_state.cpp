@@ -72,6 +72,13 @@ std::vector<std::string> TabOrderNames() {
     return names;
 }
 
+// The red of red text as CSS writes it, in quotes.
+std::string TextRed() {
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "\"#%06x\"", static_cast<unsigned>(kTextRed));
+    return colour;
+}
+
 std::string KindName(TControlKind kind) {
     switch (kind) {
         case TControlKind::Form:
@@ -113,7 +120,7 @@ std::string ControlsJson() {
                       Field("font",
                             Joined('[',
                                    {JsonString(std::string(font.Name)), std::to_string(font.Height),
-                                    font.Bold ? "true" : "false", font.Red ? "true" : "false"},
+                                    font.Bold ? "true" : "false", font.Red ? TextRed() : "null"},
                                    ']')),
                       Field("accessibleName", JsonString(std::string(row.AccessibleName))),
                       Field("associate", JsonString(std::string(row.Associate))),

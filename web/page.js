@@ -139,7 +139,7 @@ const kFamilies = {
       height: `${height}px` });
     if (font === undefined) return;
     element.style.font = CssFont(font);
-    if (font[3]) element.style.color = "#f00";
+    if (font[3] !== null) element.style.color = font[3];
   }
 
   function CssFont([name, size, bold]) {

@@ -189,16 +189,14 @@ def crisp_at_scale_two(page):
     same_picture(page, [])
 
 
-def axe_finds_nothing_but_the_red_label(page):
+def axe_finds_nothing(page):
     page.run(pathlib.Path(AXE).read_text(encoding="utf-8"))
     page.run("window.axeResult = null; axe.run().then(r => { window.axeResult = r; });")
     page.wait_for("return window.axeResult !== null", timeout=30)
     violations = page.run("""
         return window.axeResult.violations.map(v => [v.id, v.nodes.map(n => n.target.join(' '))]);
     """)
-    # The degree label is red on the panel's face, as the window has it (3.5:1).
-    allowed = [["color-contrast", ["#LabelKousuu"]]]
-    assert violations in ([], allowed), violations
+    assert violations == [], violations
 
 
 # A lesson link, and what a user does to reach its picture.
@@ -261,7 +259,7 @@ CASES = [
     (read_by_a_screen_reader, {}),
     (nothing_fetched, {}),
     (crisp_at_scale_two, {"device": Device(ratio=2)}),
-    (axe_finds_nothing_but_the_red_label, {}),
+    (axe_finds_nothing, {}),
 ]
 
 
