@@ -328,13 +328,24 @@ const kFamilies = {
     SetAttribute(spinField, "aria-valuemin", state.kousuuRange[0]);
     SetAttribute(spinField, "aria-valuemax", state.kousuuRange[1]);
     SetText("ZahyouDescription", state.description);
-    // While the origin follows the pointer the graph area is a tab stop, as on the desktop, and
-    // a screen reader passes the arrow keys on to it.
+    // While the origin follows the pointer the graph area is a tab stop, as on the desktop, and a
+    // slider to a screen reader, which then passes the arrow keys on to it (Orca takes an
+    // application for a document of its own and keeps them). Its value reads the description
+    // once, with the keys, as the mode begins; each move is told by itself.
     if (following !== state.following) {
       following = state.following;
       canvas.tabIndex = following ? 0 : -1;
       canvas.classList.toggle("following", following);
-      canvas.setAttribute("role", following ? "application" : "img");
+      canvas.setAttribute("role", following ? "slider" : "img");
+      if (following) {
+        canvas.removeAttribute("aria-describedby");
+        canvas.setAttribute("aria-valuenow", "0");
+        canvas.setAttribute("aria-valuetext", state.description);
+      } else {
+        canvas.removeAttribute("aria-valuenow");
+        canvas.removeAttribute("aria-valuetext");
+        canvas.setAttribute("aria-describedby", "ZahyouDescription");
+      }
     }
     if (state.focus !== shownFocus) {
       shownFocus = state.focus;

@@ -143,9 +143,9 @@ def live_regions(page):
 
 def read_by_a_screen_reader(page):
     """What a screen reader is given: the list's name and role; one live region, told each change
-    once (描く and 変更 again when nothing changed); the graph passing the keys on while the origin
-    follows, its instruction only in its description; the box's message on its button, the focus
-    back where it was and the failure told after the box."""
+    once (描く and 変更 again when nothing changed); the graph a slider while the origin follows, so
+    that the reader passes the keys on, its value the instruction, read once; the box's message on
+    its button only, the focus back where it was and the failure told after the box."""
     told = lambda: page.text("ZahyouTold").rstrip("\u00a0")
     assert accessible(page, "ComboBoxKansuu") == {
         "role": "combobox", "name": "関数", "description": "", "value": "1／(1－ｘ)"}
@@ -157,12 +157,15 @@ def read_by_a_screen_reader(page):
     page.click("ButtonOne")
     assert page.text("ZahyouTold") != first and told() == page.text("ZahyouDescription")
     page.click("ButtonGenten")
-    assert accessible(page, "ImageZahyou")["role"] == "application"
+    assert accessible(page, "ImageZahyou")["role"] == "slider"
     assert page.run("return document.activeElement.id") == "ImageZahyou"
-    instruction = accessible(page, "ImageZahyou")["description"]
+    # The DevTools Protocol leaves a slider's text value out; Orca reads it through AT-SPI.
+    value_text = "return document.getElementById('ImageZahyou').getAttribute('aria-valuetext')"
+    instruction = page.run(value_text)
     assert "矢印キー" in instruction, instruction
     page.driver.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
     assert told() == "原点は左から 511、上から 231 ドット。", told()
+    assert page.run(value_text) == instruction
     page.driver.switch_to.active_element.send_keys(Keys.ENTER)
     assert page.run("return document.activeElement.id") == "ButtonGenten"
     assert accessible(page, "ImageZahyou")["role"] == "image"
