@@ -129,9 +129,9 @@ void KinjiFocus(const char* control) {
 }
 
 void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
-void KinjiPointerMove(std::int32_t x, std::int32_t y) {
-    Act([x, y] { Form().ImageZahyou.MouseMove(x, y); });
-}
+// A pointer's moves are told nothing, as on the desktop: the picture is told once the origin is
+// fixed.
+void KinjiPointerMove(std::int32_t x, std::int32_t y) { Form().ImageZahyou.MouseMove(x, y); }
 void KinjiPointerDown() {
     Act([] { Form().ImageZahyou.MouseDown(); });
 }
