@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "graph/canvas.h"
@@ -51,7 +52,15 @@ class PixelImage {
     Pixel32* Row(std::int64_t y) { return pixels_.data() + y * size_.width; }
     const Pixel32* Row(std::int64_t y) const { return pixels_.data() + y * size_.width; }
     Pixel32 Pixel(std::int64_t x, std::int64_t y) const { return Row(y)[x]; }
-    void Fill(Pixel32 colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+    // A colour of four equal bytes (white, the picture's ground) is set byte by byte, which is
+    // quicker under WebAssembly, where the word-by-word loop is not turned into one.
+    void Fill(Pixel32 colour) {
+        if (colour == (colour & 0xff) * 0x01010101u) {
+            std::memset(pixels_.data(), static_cast<int>(colour & 0xff), pixels_.size() * 4);
+        } else {
+            std::fill(pixels_.begin(), pixels_.end(), colour);
+        }
+    }
 
     // Scaled to another size, each pixel taking the one under its centre.
     PixelImage Scaled(PixelSize size) const;

@@ -327,7 +327,8 @@ const kFamilies = {
     SetAttribute(spinField, "aria-valuenow", spinField.value);
     SetAttribute(spinField, "aria-valuemin", state.kousuuRange[0]);
     SetAttribute(spinField, "aria-valuemax", state.kousuuRange[1]);
-    SetText("ZahyouDescription", state.description);
+    // While the origin follows, the graph is read by its value instead, set as the mode begins.
+    if (!state.following) SetText("ZahyouDescription", state.description);
     // While the origin follows the pointer the graph area is a tab stop, as on the desktop, and a
     // slider to a screen reader, which then passes the arrow keys on to it (Orca takes an
     // application for a document of its own and keeps them). Its value reads the description
@@ -439,7 +440,10 @@ const kFamilies = {
     Show();
     PrepareWhenIdle();
   }
-  const WhenIdle = window.requestIdleCallback || ((work) => setTimeout(work, 50));
+  // Idle time comes rarely to a busy or hidden page (never, headless): then after a fifth of a
+  // second.
+  const WhenIdle = window.requestIdleCallback ?
+    (work) => window.requestIdleCallback(work, { timeout: 200 }) : (work) => setTimeout(work, 50);
   let preparing = false;
   function PrepareWhenIdle() {
     if (preparing) return;
