@@ -76,32 +76,36 @@ void ZahyouFrame::DrawZahyou() {
     DrawLine(XMin, 0, XMax, 0);
 }
 
+TGraphSampler::TGraphSampler(std::int32_t count, double a, double b)
+    : x_(a), step_(count <= 0 ? 0.0 : static_cast<double>((Extended(b) - a) / count)) {}
+
+double TGraphSampler::Next() {
+    x_ = static_cast<double>(Extended(x_) + step_);
+    return x_;
+}
+
 std::vector<double> GraphSamples(std::int32_t count, double a, double b) {
     std::vector<double> xs;
-    if (count <= 0) return xs;
-    xs.reserve(static_cast<std::size_t>(count));
-    const double step = static_cast<double>((Extended(b) - a) / count);
-    double x = a;
-    for (std::int32_t k = 0; k < count; ++k) {
-        x = static_cast<double>(Extended(x) + step);
-        xs.push_back(x);
-    }
+    TGraphSampler sampler(count, a, b);
+    for (std::int32_t k = 0; k < count; ++k) xs.push_back(sampler.Next());
     return xs;
 }
 
 // Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
 // the visible rows is joined to the one before; any other lifts the pen, so poles and
 // sentinels leave gaps instead of long strokes. The pen moves sample by sample, so a failure
-// leaves what it did before.
+// leaves what it did before. Nothing here needs destroying when a sample fails: under
+// WebAssembly that would send every call through the runtime's exception trampoline.
 void ZahyouFrame::DrawGraph(RealFunc f, std::span<const double> known, std::int32_t count, double a,
                             double b) {
     MoveToXY(a, f(a));
-    const std::vector<double> xs = GraphSamples(count, a, b);
-    if (xs.empty()) return;
+    if (count <= 0) return;
+    TGraphSampler sampler(count, a, b);
     const std::int32_t low = CheckedMul(2, YMin);
     const std::int32_t high = CheckedMul(2, YMax);
-    for (std::size_t k = 0; k < xs.size(); ++k) {
-        PlotSample(xs[k], k < known.size() ? known[k] : f(xs[k]), low, high);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+        const double x = sampler.Next();
+        PlotSample(x, k < known.size() ? known[k] : f(x), low, high);
     }
 }
 

@@ -13,8 +13,19 @@ namespace kinji {
 // A curve source: the value at x of the curve that DrawGraph plots.
 using RealFunc = double (*)(double);
 
-// The samples that DrawGraph takes after a, in order: count equal steps toward b, each added to
+// The samples that DrawGraph takes after a, one by one: count equal steps toward b, each added to
 // the one before in the extended format.
+class TGraphSampler {
+  public:
+    TGraphSampler(std::int32_t count, double a, double b);
+    double Next();
+
+  private:
+    double x_;
+    double step_;
+};
+
+// All of them, in order.
 std::vector<double> GraphSamples(std::int32_t count, double a, double b);
 
 // The coordinate frame of the graph area: origin, grid unit and visible grid range; it maps

@@ -355,14 +355,13 @@ const kFamilies = {
     ShowPicture(state);
     for (const text of state.failures) ShowFailure(text);
     if (state.told !== "") Tell(state.told);
-    ShowLesson();
   }
 
   // The address names the picture shown, so that a teacher can hand it out; it is replaced, not
   // added to the history. While the origin follows the pointer it waits for the origin to be fixed.
   function ShowLesson() {
     const address = `#${state.lesson}`;
-    if (following || address === shownAddress) return;
+    if (state.closed || following || address === shownAddress) return;
     shownAddress = address;
     try {
       history.replaceState(history.state, "", address);
@@ -433,23 +432,25 @@ const kFamilies = {
     if (event.target !== byId("FailureOk")) event.preventDefault();
   });
 
-  // Every action goes to the window, then the page shows the result; once the page is idle, the
-  // window works out what the next press of 描く will draw.
+  // Every action goes to the window, then the page shows the result; once the page is idle, it
+  // gives itself the address of the picture and the window works out what the next press of 描く
+  // will draw, so that neither holds up the picture.
   function Act(action) {
     action();
     Show();
-    PrepareWhenIdle();
+    WhenIdle();
   }
   // Idle time comes rarely to a busy or hidden page (never, headless): then after a fifth of a
   // second.
-  const WhenIdle = window.requestIdleCallback ?
+  const AtIdle = window.requestIdleCallback ?
     (work) => window.requestIdleCallback(work, { timeout: 200 }) : (work) => setTimeout(work, 50);
-  let preparing = false;
-  function PrepareWhenIdle() {
-    if (preparing) return;
-    preparing = true;
-    WhenIdle(() => {
-      preparing = false;
+  let idleWorkDue = false;
+  function WhenIdle() {
+    if (idleWorkDue) return;
+    idleWorkDue = true;
+    AtIdle(() => {
+      idleWorkDue = false;
+      ShowLesson();
       call.prepare();
     });
   }
@@ -744,6 +745,6 @@ const kFamilies = {
     started = true;
     if (!byId("FailureBox").open) FocusShown();
     document.body.dataset.ready = "true";
-    PrepareWhenIdle();
+    WhenIdle();
   }));
 })(KinjiModule());

@@ -11,6 +11,7 @@ Prints one line per case and closes with 'N passed, N failed'.
 import base64
 import subprocess
 import sys
+import time
 
 from web_page import Device, Page, run_cases
 import web_page
@@ -38,6 +39,13 @@ return {
   pinch: visualViewport.scale, device: devicePixelRatio,
 };
 """
+
+
+def address(page):
+    """The page's address after "#", once the page has been idle: it gives itself the address
+    then, at most a fifth of a second after an action."""
+    time.sleep(0.3)
+    return page.run("return location.hash")
 
 
 def same_picture(page, actions):
@@ -142,7 +150,7 @@ def finger_taps(page):
     assert page.run("return document.getElementById('ImageZahyou').classList.contains('following')")
     page.touch("touchStart", [(300, 100)])
     page.touch("touchEnd", [])
-    assert page.run("return location.hash").endswith("&genten=300,100")
+    assert address(page).endswith("&genten=300,100")
     tap_on(page, "ButtonClose")
     assert page.run("return !document.getElementById('Ended').hidden")
 
@@ -182,7 +190,7 @@ def ending_and_starting_again(page):
     page.run("document.body.dataset.ready = 'restarting'")
     page.click("Restart")
     page.wait_for("return document.body.dataset.ready === 'true'")
-    assert page.run("return location.hash") == START
+    assert address(page) == START
     same_picture(page, [])
 
 
@@ -190,7 +198,7 @@ def lesson_link(page):
     page.open(LESSON)
     same_picture(page, LESSON_ACTIONS)
     assert page.text("LabelKousuu") == "ｎ＝ 7"
-    assert page.run("return location.hash") == LESSON
+    assert address(page) == LESSON
 
 
 def lesson_link_with_a_refused_value(page):
@@ -203,22 +211,22 @@ def lesson_link_with_a_refused_value(page):
     assert page.run("return document.getElementById('FailureBox').open") is False
     same_picture(page, ["type:ComboBoxKansuu:9", "type:EditOne:50", "click:ButtonOne",
                         "type:EditKousuu:3", "click:ButtonByouga"])
-    assert page.run("return location.hash") == "#kansuu=1&n=3&memori=50&genten=510,231"
+    assert address(page) == "#kansuu=1&n=3&memori=50&genten=510,231"
 
 
 def address_follows_commands(page):
     """Replaced after each command, never added to the history; while the origin follows the
     pointer it waits for the origin to be fixed."""
     entries = page.run("return history.length")
-    assert page.run("return location.hash") == START
+    assert address(page) == START
     page.click("ButtonByouga")
-    assert page.run("return location.hash") == "#kansuu=1&n=2&memori=100&genten=510,231"
+    assert address(page) == "#kansuu=1&n=2&memori=100&genten=510,231"
     page.click("ButtonGenten")
     page.mouse("mouseMoved", 300, 200)
-    assert page.run("return location.hash") == "#kansuu=1&n=2&memori=100&genten=510,231"
+    assert address(page) == "#kansuu=1&n=2&memori=100&genten=510,231"
     page.mouse("mousePressed", 300, 200)
     page.mouse("mouseReleased", 300, 200)
-    assert page.run("return location.hash") == "#kansuu=1&n=2&memori=100&genten=300,200"
+    assert address(page) == "#kansuu=1&n=2&memori=100&genten=300,200"
     assert page.run("return history.length") == entries
 
 
