@@ -451,7 +451,8 @@ const kFamilies = {
     AtIdle(() => {
       idleWorkDue = false;
       ShowLesson();
-      call.prepare();
+      // While the origin follows, every move changes the frame: the curve waits for it to be fixed.
+      if (!following) call.prepare();
     });
   }
 
