@@ -554,7 +554,11 @@ const kFamilies = {
   // the arrow and page keys step to the next or previous function at once, as on the desktop.
   const list = byId("KansuuList");
   let highlighted = -1;
+  // The entry picked last: typing selects none, but the drop-down opens at it, and Return picks it,
+  // as the desktop's list keeps its current row.
+  let pickedLast = 0;
   function ShowKansuuList() {
+    if (state.comboIndex >= 0) pickedLast = state.comboIndex;
     if (list.children.length !== state.comboItems.length) {
       list.replaceChildren(...state.comboItems.map((item, index) => {
         const option = document.createElement("li");
@@ -580,7 +584,7 @@ const kFamilies = {
     list.hidden = !open;
     byId("KansuuShade").hidden = !open;
     combo.setAttribute("aria-expanded", open);
-    Highlight(open ? state.comboIndex : -1);
+    Highlight(open ? pickedLast : -1);
   }
   function PickFromList(index) {
     OpenList(false);

@@ -162,6 +162,10 @@ TABLE = [
     Row("typed text in the function list",
         ["click ComboBoxKansuu", "key Ctrl+A", "type abc", "click OK"],
         expect={2: {"box": "範囲チェックエラー."}}),
+    # Typing selects no entry, but the drop-down opens at the one picked last, and Return picks it.
+    Row("the drop-down after typed text",
+        ["pick 2", "click ComboBoxKansuu", "type x", "click OK", "key Alt+Down", "key Return"],
+        expect={5: {"combo": "ｅ^ｘ"}}),
 ]
 
 
