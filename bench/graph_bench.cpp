@@ -188,10 +188,17 @@ void DrawGraphKinji50(benchmark::State& state) {
 }
 BENCHMARK(DrawGraphKinji50)->Arg(1)->Arg(5);
 
-// Clearing the bitmap alone: the floor of any command that redraws the grid.
+// Setting every pixel of the bitmap white: the floor of a command that redraws the grid over a
+// curve (over the grid alone, a fill sets only the pixels drawn since). Before each, untimed, a
+// fill of most of it, so that the canvas cannot know it white.
 void FillOnly(benchmark::State& state) {
     ImageCanvas canvas(PixelSize{1020, 462});
     for (auto _ : state) {
+        state.PauseTiming();
+        canvas.Brush.Color = clBlack;
+        canvas.FillRect({0, 0, 1000, 400});
+        canvas.Brush.Color = clWhite;
+        state.ResumeTiming();
         canvas.FillRect(canvas.ClipRect());
         benchmark::DoNotOptimize(canvas.Image().Data());
     }

@@ -17,6 +17,8 @@ constexpr double kFar = 0x1p40;
 constexpr double kSizeSlack = 1e-6;
 // The most steps kept (2 MB); a picture of the program takes about 6,000.
 constexpr std::size_t kMostSteps = 1 << 16;
+// The most rectangles a whole fill clears one by one instead of setting every pixel.
+constexpr std::size_t kMostDrawnRects = 1024;
 
 Rgb PenColor(const TPen& pen) { return pen.Mode == PenMode::pmWhite ? clWhite : pen.Color; }
 
@@ -63,6 +65,7 @@ void ImageCanvas::KeepLayer() {
 // keep their storage.
 bool ImageCanvas::RestoreLayer() {
     if (layer_.image.IsNull()) return false;
+    sinceFill_.known = false;
     for (std::size_t y = 0; y < dirty_.size(); ++y) {
         const DirtyRow row = std::exchange(dirty_[y], DirtyRow());
         if (row.last < row.first) continue;
@@ -134,6 +137,7 @@ void ImageCanvas::Restart(bool keepBitmap) {
 void ImageCanvas::Replay() {
     image_ = base_.IsNull() ? BlankImage() : base_.Scaled(DeviceSize());
     pixels_ = PixelBuffer::Of(image_);
+    sinceFill_.known = false;
     for (const Step& step : steps_) {
         switch (step.kind) {
             case Step::Kind::Fill:
@@ -175,13 +179,21 @@ void ImageCanvas::MoveDevice(const Point& point) {
 // of its ends and its width on every side.
 void ImageCanvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
                             std::int64_t bottom) {
-    if (dirty_.empty()) return;
     left = std::max<std::int64_t>(left, 0);
     right = std::min<std::int64_t>(right, image_.Width() - 1);
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, image_.Height() - 1);
-    if (left > right) return;
-    for (std::int64_t y = top; y <= bottom; ++y) {
+    if (left > right || top > bottom) return;
+    if (sinceFill_.known) {
+        sinceFill_.area += (right - left + 1) * (bottom - top + 1);
+        const std::int64_t wholeArea = std::int64_t{image_.Width()} * image_.Height();
+        if (sinceFill_.area > wholeArea / 4 || sinceFill_.rects.size() >= kMostDrawnRects) {
+            sinceFill_.known = false;
+        } else {
+            sinceFill_.rects.push_back({left, top, right, bottom});
+        }
+    }
+    for (std::int64_t y = top; y <= bottom && !dirty_.empty(); ++y) {
         DirtyRow& row = dirty_[static_cast<std::size_t>(y)];
         if (row.last < row.first) {
             row = {left, right};
@@ -210,8 +222,7 @@ void ImageCanvas::LineDevice(const Point& point) {
 void ImageCanvas::FillDevice(const Fill& fill) {
     const Pixel32 colour = PixelOf(fill.colour, order_);
     if (Covers(fill.rect, ClipRect())) {
-        MarkDrawn(0, 0, image_.Width() - 1, image_.Height() - 1);
-        image_.Fill(colour);
+        FillWhole(colour);
         return;
     }
     const auto device = [this](std::int32_t v, int size) {
@@ -225,6 +236,25 @@ void ImageCanvas::FillDevice(const Fill& fill) {
     for (int y = top; y < bottom; ++y) {
         std::fill(image_.Row(y) + left, image_.Row(y) + std::max(left, right), colour);
     }
+}
+
+void ImageCanvas::FillWhole(Pixel32 colour) {
+    const bool onlyDrawn = sinceFill_.known && sinceFill_.colour == colour;
+    sinceFill_.known = false;
+    MarkDrawn(0, 0, image_.Width() - 1, image_.Height() - 1);
+    if (onlyDrawn) {
+        for (const DeviceRect& r : sinceFill_.rects) {
+            for (std::int64_t y = r.top; y <= r.bottom; ++y) {
+                std::fill(image_.Row(y) + r.left, image_.Row(y) + r.right + 1, colour);
+            }
+        }
+    } else {
+        image_.Fill(colour);
+    }
+    sinceFill_.known = true;
+    sinceFill_.colour = colour;
+    sinceFill_.area = 0;
+    sinceFill_.rects.clear();
 }
 
 // A slanted line one device pixel wide, one pixel per step along its longer axis (every second

@@ -142,7 +142,26 @@ class ImageCanvas : public Canvas {
         std::int64_t last = -1;
     };
     std::vector<DirtyRow> dirty_;
+
+    // The device pixels drawn since the canvas was last filled whole, while they are a few
+    // rectangles of a small part of it: filling it whole with the same colour again then sets only
+    // those. A move of the origin is such a fill and a few dozen grid lines, and under
+    // WebAssembly the fill of every pixel was a fifth of it.
+    struct DeviceRect {
+        std::int64_t left = 0;
+        std::int64_t top = 0;
+        std::int64_t right = 0;  // inclusive
+        std::int64_t bottom = 0;
+    };
+    struct DrawnSinceFill {
+        bool known = false;
+        Pixel32 colour = 0;
+        std::int64_t area = 0;
+        std::vector<DeviceRect> rects;
+    };
+    DrawnSinceFill sinceFill_;
     void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+    void FillWhole(Pixel32 colour);
 };
 
 }  // namespace kinji

@@ -4,6 +4,9 @@
 
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "graph/test_frame.h"
 #include "raster/test_colours.h"
@@ -105,6 +108,99 @@ TEST(ImageCanvas, EndsNearTheInt32LimitsAreClippedCorrectly) {
         }
         EXPECT_GT(dots, 100) << line;
         EXPECT_LT(dots, 300) << line;
+    }
+}
+
+void FillWhole(ImageCanvas& canvas, Rgb colour) {
+    canvas.Brush.Color = colour;
+    canvas.FillRect(canvas.ClipRect());
+}
+
+struct XY {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+void Line(ImageCanvas& canvas, TPen pen, XY from, XY to) {
+    canvas.Pen = pen;
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+}
+
+constexpr TPen kDotted{clSilver, 1, PenStyle::psDot};
+constexpr TPen kWide{clBlue, 3, PenStyle::psSolid};
+
+// A fill of the whole canvas hides all that was drawn before it, whatever that was: the picture
+// after it is the one a fresh canvas draws.
+TEST(ImageCanvas, AWholeFillHidesAllDrawnBefore) {
+    using Drawing = std::function<void(ImageCanvas&)>;
+    const auto curve = [](ImageCanvas& c) {  // more strokes than a fill clears one by one
+        c.Pen = kWide;
+        c.MoveTo(0, 0);
+        for (int k = 1; k < 3000; ++k)
+            c.LineTo(k % 1020, static_cast<int>(200 + 150 * std::sin(k)));
+    };
+    const std::vector<std::pair<std::string, Drawing>> before = {
+        {"grid lines, at the edges and beyond",
+         [](ImageCanvas& c) {
+             for (const int x : {-1, 0, 7, 510, 1019, 1020}) Line(c, kDotted, {x, 0}, {x, 462});
+             for (const int y : {0, 230, 461, 500}) Line(c, kDotted, {0, y}, {1020, y});
+         }},
+        {"wide strokes at the corners",
+         [](ImageCanvas& c) {
+             Line(c, kWide, {0, 0}, {0, 0});
+             Line(c, kWide, {1019, 461}, {1000, 440});
+             Line(c, kWide, {-5, 300}, {40, 470});
+         }},
+        {"a slanted thin line and one far off",
+         [](ImageCanvas& c) {
+             Line(c, {clRed, 1, PenStyle::psSolid}, {3, 5}, {900, 333});
+             Line(c, kWide, {505, INT_MIN + 10}, {505, 300});
+         }},
+        {"fills of part of it",
+         [](ImageCanvas& c) {
+             c.Brush.Color = clBlue;
+             c.FillRect({-10, -10, 20, 30});
+             c.FillRect({1000, 400, 1100, 500});
+         }},
+        {"a fill of most of it",
+         [](ImageCanvas& c) {
+             c.Brush.Color = clBlue;
+             c.FillRect({0, 0, 1000, 400});
+         }},
+        {"a whole fill of another colour", [](ImageCanvas& c) { FillWhole(c, clBlue); }},
+        {"a curve", curve},
+        {"a kept layer put back",
+         [](ImageCanvas& c) {
+             Line(c, kWide, {10, 10}, {20, 20});
+             c.KeepLayer();
+             FillWhole(c, clWhite);
+             Line(c, kWide, {30, 10}, {40, 20});
+             c.RestoreLayer();
+             Line(c, kDotted, {100, 0}, {100, 462});
+         }},
+    };
+    const auto after = [](ImageCanvas& c) {
+        Line(c, kDotted, {300, 0}, {300, 462});
+        Line(c, kWide, {0, 231}, {1019, 231});
+    };
+    for (const double ratio : {1.0, 1.5}) {
+        ImageCanvas fresh(PixelSize{1020, 462}, ratio);
+        FillWhole(fresh, clWhite);
+        after(fresh);
+        for (const auto& [name, drawing] : before) {
+            ImageCanvas canvas(PixelSize{1020, 462}, ratio);
+            FillWhole(canvas, clWhite);
+            drawing(canvas);
+            FillWhole(canvas, clWhite);
+            after(canvas);
+            EXPECT_TRUE(canvas.Image() == fresh.Image()) << name << " at " << ratio;
+            // And once more, as a second move of the origin.
+            drawing(canvas);
+            FillWhole(canvas, clWhite);
+            after(canvas);
+            EXPECT_TRUE(canvas.Image() == fresh.Image()) << name << " again at " << ratio;
+        }
     }
 }
 
