@@ -49,7 +49,8 @@ const kFamilies = {
   // spin control's field.
   const named = (kind) => Object.keys(layout.controls).filter((n) => layout.controls[n].kind === kind);
   const canvas = byId(named("image")[0]);
-  const context = canvas.getContext("2d");
+  // Every pixel of the picture is opaque: an opaque canvas takes it with less conversion.
+  const context = canvas.getContext("2d", { alpha: false });
   const combo = byId(named("comboBox")[0]);
   const fields = named("edit").map(byId);
   const spinField = byId(layout.controls[named("upDown")[0]].associate);
@@ -446,7 +447,8 @@ const kFamilies = {
     (work) => window.requestIdleCallback(work, { timeout: 200 }) : (work) => setTimeout(work, 50);
   let idleWorkDue = false;
   function WhenIdle() {
-    if (idleWorkDue) return;
+    // While the origin follows there is nothing to do when idle, and a move asks for no call.
+    if (idleWorkDue || following) return;
     idleWorkDue = true;
     AtIdle(() => {
       idleWorkDue = false;
