@@ -13,7 +13,7 @@
   (as a class does: the page works the next curve out while it waits) and stepping back to back
   (PRESSES clicks in one task, nothing worked out ahead); a mouse move while the origin follows,
   from the page's handling of it to the canvas updated; the page's
-  longest main-thread task while it starts (at 1 time), against the frame of 16.7 ms.
+  longest main-thread task while it starts (at 1 time, in a browser just started), against 50 ms.
 
 Usage: /usr/bin/python3 bench/web_cost.py build-web/kinji.html build-bench/kinji [runs]
 """
@@ -134,18 +134,20 @@ def throttled_costs(page, rate):
         driver.quit()
 
 
-def longest_startup_task_ms(page):
-    """The longest main-thread task while the page starts, unthrottled; 0 when none took 50 ms."""
-    driver = chromium()
-    try:
-        instrumented(driver)
-        longest = []
-        for _ in range(5):
+def longest_startup_tasks_ms(page, loads=8):
+    """The longest main-thread task while the page starts, unthrottled, in each of a few loads,
+    each in a browser just started, as a pupil opening a link meets it; 0 when none took 50 ms."""
+    longest = []
+    for _ in range(loads):
+        driver = chromium()
+        try:
+            instrumented(driver)
             open_page(driver, page)
+            time.sleep(0.3)  # the tasks after the load event
             longest.append(max(driver.execute_script("return window.kinjiLongTasks"), default=0))
-        return statistics.median(longest)
-    finally:
-        driver.quit()
+        finally:
+            driver.quit()
+    return sorted(round(t) for t in longest)
 
 
 def open_page(driver, page):
@@ -211,8 +213,8 @@ def main():
         print(f"CPU x{rate}: a click on 描く to the canvas: at degree 50 again {again:.1f} ms, "
               f"stepping from 20 with a pause {stepping:.1f} ms, back to back {back_to_back:.1f} ms;"
               f" a move of the origin {move:.1f} ms (medians of {PRESSES}; a frame 16.7 ms)")
-    print(f"longest task while starting: {longest_startup_task_ms(page):.0f} ms "
-          "(median of 5 loads; 0 for none over 50 ms)")
+    print(f"longest task while starting, in each load by a browser just started: "
+          f"{longest_startup_tasks_ms(page)} ms (0 for none over 50 ms)")
 
 
 if __name__ == "__main__":

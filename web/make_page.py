@@ -83,7 +83,7 @@ def main():
     parser.add_argument("--texts", nargs="+", required=True)
     args = parser.parse_args()
 
-    text = characters(args.texts + [HERE / "page.html", HERE / "page.js"])
+    text = characters(args.texts + [HERE / "page.html", HERE / "fonts.js", HERE / "page.js"])
     fonts = "\n".join(font_face(family, path, text) for family, path in FONTS)
     page = (HERE / "page.html").read_text(encoding="utf-8")
     module = pathlib.Path(args.module).read_text(encoding="utf-8")
@@ -96,6 +96,7 @@ def main():
         "/*FONTS*/": fonts,
         "/*STYLES*/": (HERE / "page.css").read_text(encoding="utf-8"),
         "/*MODULE*/": module.replace("</script", "<\\/script"),
+        "/*READ-FONTS*/": (HERE / "fonts.js").read_text(encoding="utf-8"),
         "/*PAGE*/": (HERE / "page.js").read_text(encoding="utf-8"),
     }
     for marker, content in parts.items():

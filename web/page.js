@@ -2,20 +2,13 @@
 // action to the window's behaviour (compiled from C++, KinjiModule) and shows what the controls
 // hold afterwards. It decides nothing of the program's: what it does itself is what a desktop
 // toolkit's controls do by themselves (moving the focus, the function list's drop-down, the keys
-// of a text field), done as the desktop window's controls do it. The module is compiled as the
-// page loads, so that the first picture is there when the page has loaded. The address after "#"
+// of a text field), done as the desktop window's controls do it. The module (kinjiModule) is
+// compiled as the page loads, so that the first picture is there when the page has loaded; the
+// fonts (kFamilies) are read before it. The address after "#"
 // names the picture shown (a lesson link), and opening such an address reaches that picture.
 "use strict";
 
-
 const byId = (id) => document.getElementById(id);
-
-// The window's fonts as the page's cut-down copies of them are named.
-const kFamilies = {
-  "ＭＳ Ｐゴシック": '"kinji PGothic", sans-serif',
-  "ＭＳ ゴシック": '"kinji Gothic", monospace',
-  "ＭＳ 明朝": '"kinji Mincho", serif',
-};
 
 (function Start(module) {
   const call = {
@@ -754,4 +747,4 @@ const kFamilies = {
     document.body.dataset.ready = "true";
     WhenIdle();
   }));
-})(KinjiModule());
+})(kinjiModule);
