@@ -30,7 +30,8 @@ void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo) {
     canvas.Pen.Width = 2;
     const double a = frame.XMin;
     const double b = frame.XMax;
-    frame.DrawGraph(KinjiValue, memo.Values(KansuuNo, Kousuu, kSamples, a, b), kSamples, a, b);
+    frame.DrawGraph(KinjiValue, memo.Samples(frame, KansuuNo, Kousuu, kSamples, a, b), kSamples, a,
+                    b);
 }
 
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas) {
@@ -39,7 +40,7 @@ void PlotKinji(ZahyouFrame& frame, Canvas& canvas) {
 }
 
 void PrepareKinji(const ZahyouFrame& frame, int kousuu, TKinjiMemo& memo) {
-    memo.Values(KansuuNo, kousuu, kSamples, frame.XMin, frame.XMax);
+    memo.Samples(frame, KansuuNo, kousuu, kSamples, frame.XMin, frame.XMax);
 }
 
 }  // namespace kinji

@@ -15,11 +15,11 @@ namespace kinji {
 void PlotKansuu(ZahyouFrame& frame, Canvas& canvas);
 
 // The partial sum of index Kousuu of function KansuuNo in red, 2 pixels wide, over the visible
-// range; its values taken from the memo, which works out what it does not hold.
+// range; its samples taken from the memo, which works out what it does not hold.
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo);
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas);
 
-// Works out ahead the values of the partial sum of index kousuu that PlotKinji would draw on the
+// Works out ahead the samples of the partial sum of index kousuu that PlotKinji would draw on the
 // frame as it is now.
 void PrepareKinji(const ZahyouFrame& frame, int kousuu, TKinjiMemo& memo);
 

@@ -145,16 +145,43 @@ TEST_F(DrawGraphTest, KnownValuesDrawWhatOneAtATimeDraws) {
     EXPECT_EQ(one.second.size(), 151u);
     for (const std::size_t known : {0, 1, 69, 150}) {
         const std::vector<double> values = KnownValues(150, 0.0, 150.0, known);
-        EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, values, 150, 0.0, 150.0); }), one);
+        EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, {.ys = values}, 150, 0.0, 150.0); }),
+                  one);
     }
 
     const auto failing = opsOf([&] { frame.DrawGraph(TableValueFailingAt70, 150, 0.0, 150.0); });
     EXPECT_TRUE(failing.first);
     EXPECT_EQ(failing.second.size(), 70u);
     const std::vector<double> beforeFailing = KnownValues(150, 0.0, 150.0, 69);
-    EXPECT_EQ(
-        opsOf([&] { frame.DrawGraph(TableValueFailingAt70, beforeFailing, 150, 0.0, 150.0); }),
-        failing);
+    EXPECT_EQ(opsOf([&] {
+                  frame.DrawGraph(TableValueFailingAt70, {.ys = beforeFailing}, 150, 0.0, 150.0);
+              }),
+              failing);
+}
+
+// Pixels known in advance draw what the samples one at a time draw. Where a pixel's rounding
+// fails, the known pixels end before it, and the drawing fails there as it does without them.
+TEST_F(DrawGraphTest, KnownPixelsDrawWhatOneAtATimeDraws) {
+    gValues.clear();
+    for (int k = 0; k <= 150; ++k) gValues.push_back(k == 90 ? 1e12 : std::sin(k) * 5.0);
+    const auto opsOf = [&](auto draw) {
+        frame.canvas.ops.clear();
+        const bool failed = FailsWith(draw, MsgRangeError);
+        return std::pair(failed, frame.canvas.ops);
+    };
+    const auto one = opsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); });
+    EXPECT_TRUE(one.first);
+    EXPECT_EQ(one.second.size(), 90u);  // the start and the samples at 1 to 89
+
+    const std::vector<double> xs = GraphSamples(150, 0.0, 150.0);
+    const std::vector<double> values = KnownValues(150, 0.0, 150.0, 150);
+    const std::vector<ZahyouFrame::Pixel> pixels = frame.PixelsOf(xs, values);
+    EXPECT_EQ(pixels.size(), 89u);
+    for (const std::size_t known : {0, 1, 50, 89}) {
+        const ZahyouFrame::TKnownSamples samples{xs, values, std::span(pixels).first(known)};
+        EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, samples, 150, 0.0, 150.0); }), one)
+            << known;
+    }
 }
 
 TEST_F(DrawGraphTest, PartialSumsKnownInAdvanceDrawWhatOneAtATimeDraws) {
@@ -168,7 +195,11 @@ TEST_F(DrawGraphTest, PartialSumsKnownInAdvanceDrawWhatOneAtATimeDraws) {
         const std::vector<double> xs = GraphSamples(3000, frame.XMin, frame.XMax);
         std::vector<double> values(xs.size());
         values.resize(KinjiValues(xs, values));
-        frame.DrawGraph(KinjiValue, values, 3000, frame.XMin, frame.XMax);
+        frame.DrawGraph(KinjiValue, {.ys = values}, 3000, frame.XMin, frame.XMax);
+        EXPECT_EQ(frame.canvas.ops, one) << no;
+        frame.canvas.ops.clear();
+        const std::vector<ZahyouFrame::Pixel> pixels = frame.PixelsOf(xs, values);
+        frame.DrawGraph(KinjiValue, {xs, values, pixels}, 3000, frame.XMin, frame.XMax);
         EXPECT_EQ(frame.canvas.ops, one) << no;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "base/checked.h"
 #include "base/extended.h"
+#include "base/failure.h"
 #include "base/str_to_int.h"
 
 namespace kinji {
@@ -91,29 +92,41 @@ std::vector<double> GraphSamples(std::int32_t count, double a, double b) {
     return xs;
 }
 
+std::vector<ZahyouFrame::Pixel> ZahyouFrame::PixelsOf(std::span<const double> xs,
+                                                      std::span<const double> ys) const {
+    std::vector<Pixel> pixels;
+    const std::size_t n = std::min(xs.size(), ys.size());
+    pixels.reserve(n);
+    try {
+        for (std::size_t k = 0; k < n; ++k) pixels.push_back(ToPixel(xs[k], ys[k]));
+    } catch (const Failure&) {
+        // The pixels end before the sample that fails.
+    }
+    return pixels;
+}
+
 // Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
 // the visible rows is joined to the one before; any other lifts the pen, so poles and
 // sentinels leave gaps instead of long strokes. The pen moves sample by sample, so a failure
-// leaves what it did before. Nothing here needs destroying when a sample fails: under
-// WebAssembly that would send every call through the runtime's exception trampoline.
-void ZahyouFrame::DrawGraph(RealFunc f, std::span<const double> known, std::int32_t count, double a,
+// leaves what it did before: a value, then its pixel, fails where it would fail were nothing
+// known. Nothing here needs destroying when a sample fails.
+void ZahyouFrame::DrawGraph(RealFunc f, const TKnownSamples& known, std::int32_t count, double a,
                             double b) {
     MoveToXY(a, f(a));
     if (count <= 0) return;
     TGraphSampler sampler(count, a, b);
     const std::int32_t low = CheckedMul(2, YMin);
     const std::int32_t high = CheckedMul(2, YMax);
+    Canvas& canvas = ZahyouCanvas();
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
-        const double x = sampler.Next();
-        PlotSample(x, k < known.size() ? known[k] : f(x), low, high);
-    }
-}
-
-void ZahyouFrame::PlotSample(double x, double y, double low, double high) {
-    if (low < y && y < high) {
-        LineToXY(x, y);
-    } else {
-        MoveToXY(x, y);
+        const double x = known.xs.empty() ? sampler.Next() : known.xs[k];
+        const double y = k < known.ys.size() ? known.ys[k] : f(x);
+        const Pixel p = k < known.pixels.size() ? known.pixels[k] : ToPixel(x, y);
+        if (low < y && y < high) {
+            canvas.LineToExact(p.column, p.row, p.exact);
+        } else {
+            canvas.MoveToExact(p.column, p.row, p.exact);
+        }
     }
 }
 

@@ -49,13 +49,28 @@ class ZahyouFrame {
     // DrawZahyou's steps before it draws, the ones that may fail: Memori from the graduation text,
     // then CalcRange.
     void ReadMemori();
+    // A point's pixel and the exact position it was rounded from.
+    struct Pixel {
+        std::int32_t column;
+        std::int32_t row;
+        ExactPosition exact;
+        friend constexpr bool operator==(const Pixel&, const Pixel&) = default;
+    };
+    // What is known in advance of a curve's samples after a (GraphSamples): all of them or none,
+    // their values up to the first one not known, and the pixels of those values in this frame
+    // up to the first one not known. The rest is worked out as the curve is drawn.
+    struct TKnownSamples {
+        std::span<const double> xs = {};
+        std::span<const double> ys = {};
+        std::span<const Pixel> pixels = {};
+    };
+    // The pixels of the points (xs[k], ys[k]) in this frame, up to the first one whose rounding
+    // fails, which fails again where it is when the curve is drawn.
+    std::vector<Pixel> PixelsOf(std::span<const double> xs, std::span<const double> ys) const;
     void DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
         DrawGraph(f, {}, count, a, b);
     }
-    // With the values of the samples after a (GraphSamples) known in advance, as far as they are
-    // known: the others, from the first one not known, are f's.
-    void DrawGraph(RealFunc f, std::span<const double> known, std::int32_t count, double a,
-                   double b);
+    void DrawGraph(RealFunc f, const TKnownSamples& known, std::int32_t count, double a, double b);
 
   protected:
     ZahyouFrame() = default;
@@ -67,14 +82,7 @@ class ZahyouFrame {
     virtual std::string MemoriText() const = 0;
 
   private:
-    // A point's pixel and the exact position it was rounded from.
-    struct Pixel {
-        std::int32_t column;
-        std::int32_t row;
-        ExactPosition exact;
-    };
     Pixel ToPixel(double x, double y) const;
-    void PlotSample(double x, double y, double low, double high);
 };
 
 }  // namespace kinji
