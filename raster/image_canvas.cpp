@@ -43,7 +43,8 @@ ImageCanvas::ImageCanvas(PixelSize size, double ratio, PixelOrder order)
       ratio_(ValidRatio(ratio)),
       order_(order),
       image_(BlankImage()),
-      pixels_(PixelBuffer::Of(image_)) {}
+      pixels_(PixelBuffer::Of(image_)),
+      changed_{0, 0, image_.Width() - 1, image_.Height() - 1} {}
 
 ImageCanvas::~ImageCanvas() = default;
 
@@ -70,6 +71,7 @@ bool ImageCanvas::RestoreLayer() {
         const DirtyRow row = std::exchange(dirty_[y], DirtyRow());
         if (row.last < row.first) continue;
         const auto at = static_cast<std::int64_t>(y);
+        MarkChanged({row.first, at, row.last, at});
         std::copy(layer_.image.Row(at) + row.first, layer_.image.Row(at) + row.last + 1,
                   image_.Row(at) + row.first);
     }
@@ -138,6 +140,7 @@ void ImageCanvas::Replay() {
     image_ = base_.IsNull() ? BlankImage() : base_.Scaled(DeviceSize());
     pixels_ = PixelBuffer::Of(image_);
     sinceFill_.known = false;
+    changed_ = {0, 0, image_.Width() - 1, image_.Height() - 1};
     for (const Step& step : steps_) {
         switch (step.kind) {
             case Step::Kind::Fill:
@@ -184,6 +187,7 @@ void ImageCanvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t ri
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, image_.Height() - 1);
     if (left > right || top > bottom) return;
+    MarkChanged({left, top, right, bottom});
     if (sinceFill_.known) {
         sinceFill_.area += (right - left + 1) * (bottom - top + 1);
         const std::int64_t wholeArea = std::int64_t{image_.Width()} * image_.Height();
@@ -236,6 +240,15 @@ void ImageCanvas::FillDevice(const Fill& fill) {
     for (int y = top; y < bottom; ++y) {
         std::fill(image_.Row(y) + left, image_.Row(y) + std::max(left, right), colour);
     }
+}
+
+void ImageCanvas::MarkChanged(const DeviceRect& rect) {
+    if (changed_.Empty()) {
+        changed_ = rect;
+        return;
+    }
+    changed_ = {std::min(changed_.left, rect.left), std::min(changed_.top, rect.top),
+                std::max(changed_.right, rect.right), std::max(changed_.bottom, rect.bottom)};
 }
 
 void ImageCanvas::FillWhole(Pixel32 colour) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "graph/canvas.h"
@@ -43,6 +44,17 @@ class ImageCanvas : public Canvas {
 
     // The bitmap in device pixels.
     const PixelImage& Image() const { return image_; }
+    // A rectangle of device pixels, its right and bottom included; empty when nothing.
+    struct DeviceRect {
+        std::int64_t left = 0;
+        std::int64_t top = 0;
+        std::int64_t right = -1;
+        std::int64_t bottom = -1;
+        bool Empty() const { return left > right || top > bottom; }
+    };
+    // The device pixels that may have changed since the last call: a face that copies the bitmap
+    // to the screen copies only them (a press changes the columns of the partial sum's curve).
+    DeviceRect TakeChanged() { return std::exchange(changed_, DeviceRect()); }
     double Ratio() const { return ratio_; }
     // Draws the picture again at another ratio: the blank canvas, or the last fill of the whole
     // canvas, and every step after it.
@@ -147,12 +159,6 @@ class ImageCanvas : public Canvas {
     // rectangles of a small part of it: filling it whole with the same colour again then sets only
     // those. A move of the origin is such a fill and a few dozen grid lines, and under
     // WebAssembly the fill of every pixel was a fifth of it.
-    struct DeviceRect {
-        std::int64_t left = 0;
-        std::int64_t top = 0;
-        std::int64_t right = 0;  // inclusive
-        std::int64_t bottom = 0;
-    };
     struct DrawnSinceFill {
         bool known = false;
         Pixel32 colour = 0;
@@ -160,6 +166,8 @@ class ImageCanvas : public Canvas {
         std::vector<DeviceRect> rects;
     };
     DrawnSinceFill sinceFill_;
+    DeviceRect changed_;
+    void MarkChanged(const DeviceRect& rect);
     void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillWhole(Pixel32 colour);
 };

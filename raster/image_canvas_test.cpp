@@ -130,17 +130,17 @@ void Line(ImageCanvas& canvas, TPen pen, XY from, XY to) {
 constexpr TPen kDotted{clSilver, 1, PenStyle::psDot};
 constexpr TPen kWide{clBlue, 3, PenStyle::psSolid};
 
-// A fill of the whole canvas hides all that was drawn before it, whatever that was: the picture
-// after it is the one a fresh canvas draws.
-TEST(ImageCanvas, AWholeFillHidesAllDrawnBefore) {
-    using Drawing = std::function<void(ImageCanvas&)>;
+using Drawing = std::function<void(ImageCanvas&)>;
+
+// Whatever may be drawn on the canvas: lines and fills of every kind, at its edges and beyond.
+std::vector<std::pair<std::string, Drawing>> Drawings() {
     const auto curve = [](ImageCanvas& c) {  // more strokes than a fill clears one by one
         c.Pen = kWide;
         c.MoveTo(0, 0);
         for (int k = 1; k < 3000; ++k)
             c.LineTo(k % 1020, static_cast<int>(200 + 150 * std::sin(k)));
     };
-    const std::vector<std::pair<std::string, Drawing>> before = {
+    return {
         {"grid lines, at the edges and beyond",
          [](ImageCanvas& c) {
              for (const int x : {-1, 0, 7, 510, 1019, 1020}) Line(c, kDotted, {x, 0}, {x, 462});
@@ -180,27 +180,75 @@ TEST(ImageCanvas, AWholeFillHidesAllDrawnBefore) {
              Line(c, kDotted, {100, 0}, {100, 462});
          }},
     };
-    const auto after = [](ImageCanvas& c) {
-        Line(c, kDotted, {300, 0}, {300, 462});
-        Line(c, kWide, {0, 231}, {1019, 231});
-    };
+}
+
+// After each, a grid line and a curve.
+void After(ImageCanvas& c) {
+    Line(c, kDotted, {300, 0}, {300, 462});
+    Line(c, kWide, {0, 231}, {1019, 231});
+}
+
+// A fill of the whole canvas hides all that was drawn before it, whatever that was: the picture
+// after it is the one a fresh canvas draws.
+TEST(ImageCanvas, AWholeFillHidesAllDrawnBefore) {
+    const auto before = Drawings();
     for (const double ratio : {1.0, 1.5}) {
         ImageCanvas fresh(PixelSize{1020, 462}, ratio);
         FillWhole(fresh, clWhite);
-        after(fresh);
+        After(fresh);
         for (const auto& [name, drawing] : before) {
             ImageCanvas canvas(PixelSize{1020, 462}, ratio);
             FillWhole(canvas, clWhite);
             drawing(canvas);
             FillWhole(canvas, clWhite);
-            after(canvas);
+            After(canvas);
             EXPECT_TRUE(canvas.Image() == fresh.Image()) << name << " at " << ratio;
             // And once more, as a second move of the origin.
             drawing(canvas);
             FillWhole(canvas, clWhite);
-            after(canvas);
+            After(canvas);
             EXPECT_TRUE(canvas.Image() == fresh.Image()) << name << " again at " << ratio;
         }
+    }
+}
+
+// Every pixel a drawing changes lies in the rectangle the canvas says changed, and a short line
+// changes a small one: also where a kept layer is put back after the curve drawn over it was
+// shown.
+TEST(ImageCanvas, ChangedPixelsLieInTheChangedRectangle) {
+    const auto inside = [](const PixelImage& before, const PixelImage& after,
+                           const ImageCanvas::DeviceRect& changed) {
+        for (std::int32_t y = 0; y < after.Height(); ++y) {
+            for (std::int32_t x = 0; x < after.Width(); ++x) {
+                const bool in = changed.left <= x && x <= changed.right && changed.top <= y &&
+                                y <= changed.bottom;
+                if (!in && before.Pixel(x, y) != after.Pixel(x, y)) return false;
+            }
+        }
+        return true;
+    };
+    for (const double ratio : {1.0, 1.5}) {
+        for (const auto& [name, drawing] : Drawings()) {
+            ImageCanvas canvas(PixelSize{1020, 462}, ratio);
+            FillWhole(canvas, clWhite);
+            After(canvas);
+            canvas.TakeChanged();
+            const PixelImage before = canvas.Image();
+            drawing(canvas);
+            EXPECT_TRUE(inside(before, canvas.Image(), canvas.TakeChanged())) << name << ratio;
+        }
+        ImageCanvas canvas(PixelSize{1020, 462}, ratio);
+        FillWhole(canvas, clWhite);
+        canvas.KeepLayer();
+        Line(canvas, kWide, {10, 10}, {20, 400});
+        canvas.TakeChanged();
+        const PixelImage before = canvas.Image();
+        canvas.RestoreLayer();
+        Line(canvas, kWide, {30, 10}, {40, 20});
+        const ImageCanvas::DeviceRect changed = canvas.TakeChanged();
+        EXPECT_TRUE(inside(before, canvas.Image(), changed)) << "put back at " << ratio;
+        EXPECT_LT(changed.right - changed.left, 100) << ratio;
+        EXPECT_TRUE(canvas.TakeChanged().Empty());
     }
 }
 

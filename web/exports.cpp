@@ -1,5 +1,6 @@
 #include "web/exports.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct Page {
     std::string state;
     // What a screen reader is to be told of the actions since the state was last asked for.
     std::string told;
+    std::array<std::int32_t, 4> changed{};
 };
 
 // The page's one window, made by KinjiStart.
@@ -98,6 +100,11 @@ const char* KinjiLayout() {
 const std::uint8_t* KinjiPixels() { return ThePage()->face.Rgba(); }
 std::int32_t KinjiPixelWidth() { return ThePage()->face.PixelWidth(); }
 std::int32_t KinjiPixelHeight() { return ThePage()->face.PixelHeight(); }
+const std::int32_t* KinjiTakeChanged() {
+    kinji::Page& page = *ThePage();
+    page.changed = page.face.TakeChanged();
+    return page.changed.data();
+}
 
 // 描く and 変更 are answered with the picture also when it did not change.
 void KinjiClick(const char* button) {

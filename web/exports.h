@@ -25,6 +25,9 @@ const char* KinjiState();
 const std::uint8_t* KinjiPixels();
 std::int32_t KinjiPixelWidth();
 std::int32_t KinjiPixelHeight();
+// The part of them that may have changed since the last call: left, top, width and height in
+// device pixels, a width of 0 for none. The page copies only that to its canvas.
+const std::int32_t* KinjiTakeChanged();
 
 // Works out ahead, while the page waits for the user, the values of the curve that 描く would
 // draw next, so that the press only strokes them.

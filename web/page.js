@@ -20,6 +20,7 @@ const byId = (id) => document.getElementById(id);
     pixels: module.cwrap("KinjiPixels", "number", []),
     pixelWidth: module.cwrap("KinjiPixelWidth", "number", []),
     pixelHeight: module.cwrap("KinjiPixelHeight", "number", []),
+    takeChanged: module.cwrap("KinjiTakeChanged", "number", []),
     click: module.cwrap("KinjiClick", null, ["string"]),
     type: module.cwrap("KinjiType", null, ["string", "string"]),
     focus: module.cwrap("KinjiFocus", null, ["string"]),
@@ -251,24 +252,33 @@ const byId = (id) => document.getElementById(id);
     return grown;
   }
 
+  // Only the part of the picture changed since it was last copied is copied again (a press
+  // changes the partial sum's columns), unless the canvas is new or has lost its pixels.
   function ShowPicture(state) {
     if (state.pictures === shownPicture) return;
     shownPicture = state.pictures;
     const width = call.pixelWidth();
     const height = call.pixelHeight();
+    const changed = [...new Int32Array(module.HEAPU8.buffer, call.takeChanged(), 4)];
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      changed.splice(0, 4, 0, 0, width, height);
     }
     // Each of its pixels on one of the screen's.
     const size = { width: `${width / Ratio()}px`, height: `${height / Ratio()}px` };
     if (canvas.style.width !== size.width || canvas.style.height !== size.height) {
       Object.assign(canvas.style, size);
     }
-    const start = call.pixels();
-    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, start, width * height * 4);
-    context.putImageData(new ImageData(bytes, width, height), 0, 0);
+    if (changed[2] > 0) PutPicture(...changed);
   }
+  function PutPicture(left, top, width, height) {
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, call.pixels(),
+      canvas.width * canvas.height * 4);
+    context.putImageData(new ImageData(bytes, canvas.width, canvas.height), 0, 0, left, top, width,
+      height);
+  }
+  canvas.addEventListener("contextrestored", () => PutPicture(0, 0, canvas.width, canvas.height));
 
   // A control's text where its kind shows it: a panel in its caption, a field as its value.
   function ShowText(name, text) {

@@ -4,6 +4,7 @@
 // pixel ratio, the failures to show, and whether the window is closed. The page's script asks
 // for them after each action it passes on (exports.cpp).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class WebFace : public TFormFace {
     }
     std::int32_t PixelWidth() const { return canvas_.Image().Width(); }
     std::int32_t PixelHeight() const { return canvas_.Image().Height(); }
+    // The part of the bitmap that may have changed since the last call: left, top, width and
+    // height, a width of 0 for none.
+    std::array<std::int32_t, 4> TakeChanged();
     // The failures shown since the last call, oldest first, and how many there are.
     std::vector<std::string> TakeFailures();
     std::size_t FailureCount() const { return failures_.size(); }
