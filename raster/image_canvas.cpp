@@ -212,9 +212,13 @@ void ImageCanvas::LineDevice(const Point& point) {
     const DevicePoint to = ToDevice(point);
     position_ = point;
     devicePosition_ = to;
-    const std::int64_t reach = std::max(ink_.width, 1) + 1;
-    MarkDrawn(std::min(from.x, to.x) - reach, std::min(from.y, to.y) - reach,
-              std::max(from.x, to.x) + reach, std::max(from.y, to.y) + reach);
+    // A round pen reaches a little beyond its width around the ends; a level or upright line's
+    // band lies across it as DrawLevelLine lays it, and a slanted one stays within its ends.
+    const std::int64_t thickness = std::max(ink_.width, 1);
+    const std::int64_t before = ink_.round ? thickness + 1 : thickness / 2;
+    const std::int64_t after = ink_.round ? thickness + 1 : thickness - 1 - before;
+    MarkDrawn(std::min(from.x, to.x) - before, std::min(from.y, to.y) - before,
+              std::max(from.x, to.x) + after, std::max(from.y, to.y) + after);
     if (ink_.round) {
         ink_.round->Draw(pixels_, from.x, from.y, to.x, to.y, ink_.colour);
     } else if (!DrawLevelLine(pixels_, from.x, from.y, to.x, to.y, ink_.dotted, ink_.colour,

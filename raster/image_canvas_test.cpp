@@ -192,7 +192,7 @@ void After(ImageCanvas& c) {
 // after it is the one a fresh canvas draws.
 TEST(ImageCanvas, AWholeFillHidesAllDrawnBefore) {
     const auto before = Drawings();
-    for (const double ratio : {1.0, 1.5}) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
         ImageCanvas fresh(PixelSize{1020, 462}, ratio);
         FillWhole(fresh, clWhite);
         After(fresh);
@@ -227,7 +227,7 @@ TEST(ImageCanvas, ChangedPixelsLieInTheChangedRectangle) {
         }
         return true;
     };
-    for (const double ratio : {1.0, 1.5}) {
+    for (const double ratio : {1.0, 1.5, 2.0}) {
         for (const auto& [name, drawing] : Drawings()) {
             ImageCanvas canvas(PixelSize{1020, 462}, ratio);
             FillWhole(canvas, clWhite);
