@@ -85,7 +85,8 @@ class TFormMain : public ZahyouFrame {
     Canvas& ZahyouCanvas() override { return face_.ZahyouCanvas(); }
     // The partial sum's values as the last curve drew them.
     TKinjiMemo& KinjiMemo() { return kinjiMemo_; }
-    // Works out ahead, while the window waits, the values of the curve that 描く would draw next.
+    // Works out ahead, while the window waits, the values and pixels of the curve that 描く would
+    // draw next.
     void PrepareKinji();
 
   protected:

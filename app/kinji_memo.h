@@ -17,7 +17,7 @@ class TKinjiMemo {
   public:
     // The samples GraphSamples(count, a, b) of partial sum `kousuu` of function `kansuu` as the
     // frame draws them: their values, in order, up to the first one that fails, and the pixels
-    // of those in the frame.
+    // of those in the frame up to the first whose rounding fails.
     ZahyouFrame::TKnownSamples Samples(const ZahyouFrame& frame, int kansuu, int kousuu,
                                        std::int32_t count, double a, double b);
 

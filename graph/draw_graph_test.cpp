@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,14 @@ class DrawGraphTest : public ::testing::Test {
         std::vector<CanvasOp::Kind> kinds;
         for (const CanvasOp& op : frame.canvas.ops) kinds.push_back(op.kind);
         return kinds;
+    }
+
+    // Whether drawing fails with the message, and the steps it took.
+    template <typename Draw>
+    std::pair<bool, std::vector<CanvasOp>> OpsOf(Draw draw, std::string_view message) {
+        frame.canvas.ops.clear();
+        const bool failed = FailsWith(draw, message);
+        return {failed, frame.canvas.ops};
     }
 
     TestFrame frame;
@@ -135,28 +144,26 @@ TEST_F(DrawGraphTest, FrozenPartialSumFailsAtTheFirstSample) {
 TEST_F(DrawGraphTest, KnownValuesDrawWhatOneAtATimeDraws) {
     gValues.clear();
     for (int k = 0; k <= 150; ++k) gValues.push_back(k % 7 == 0 ? 9.0 : std::sin(k) * 5.0);
-    const auto opsOf = [&](auto draw) {
-        frame.canvas.ops.clear();
-        const bool failed = FailsWith(draw, MsgFloatOverflow);
-        return std::pair(failed, frame.canvas.ops);
-    };
-    const auto one = opsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); });
+    const auto one = OpsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); }, MsgFloatOverflow);
     EXPECT_FALSE(one.first);
     EXPECT_EQ(one.second.size(), 151u);
     for (const std::size_t known : {0, 1, 69, 150}) {
         const std::vector<double> values = KnownValues(150, 0.0, 150.0, known);
-        EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, {.ys = values}, 150, 0.0, 150.0); }),
+        EXPECT_EQ(OpsOf([&] { frame.DrawGraph(TableValue, {.ys = values}, 150, 0.0, 150.0); },
+                        MsgFloatOverflow),
                   one);
     }
 
-    const auto failing = opsOf([&] { frame.DrawGraph(TableValueFailingAt70, 150, 0.0, 150.0); });
+    const auto failing =
+        OpsOf([&] { frame.DrawGraph(TableValueFailingAt70, 150, 0.0, 150.0); }, MsgFloatOverflow);
     EXPECT_TRUE(failing.first);
     EXPECT_EQ(failing.second.size(), 70u);
     const std::vector<double> beforeFailing = KnownValues(150, 0.0, 150.0, 69);
-    EXPECT_EQ(opsOf([&] {
-                  frame.DrawGraph(TableValueFailingAt70, {.ys = beforeFailing}, 150, 0.0, 150.0);
-              }),
-              failing);
+    EXPECT_EQ(
+        OpsOf(
+            [&] { frame.DrawGraph(TableValueFailingAt70, {.ys = beforeFailing}, 150, 0.0, 150.0); },
+            MsgFloatOverflow),
+        failing);
 }
 
 // Pixels known in advance draw what the samples one at a time draw. Where a pixel's rounding
@@ -164,12 +171,7 @@ TEST_F(DrawGraphTest, KnownValuesDrawWhatOneAtATimeDraws) {
 TEST_F(DrawGraphTest, KnownPixelsDrawWhatOneAtATimeDraws) {
     gValues.clear();
     for (int k = 0; k <= 150; ++k) gValues.push_back(k == 90 ? 1e12 : std::sin(k) * 5.0);
-    const auto opsOf = [&](auto draw) {
-        frame.canvas.ops.clear();
-        const bool failed = FailsWith(draw, MsgRangeError);
-        return std::pair(failed, frame.canvas.ops);
-    };
-    const auto one = opsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); });
+    const auto one = OpsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); }, MsgRangeError);
     EXPECT_TRUE(one.first);
     EXPECT_EQ(one.second.size(), 90u);  // the start and the samples at 1 to 89
 
@@ -179,7 +181,9 @@ TEST_F(DrawGraphTest, KnownPixelsDrawWhatOneAtATimeDraws) {
     EXPECT_EQ(pixels.size(), 89u);
     for (const std::size_t known : {0, 1, 50, 89}) {
         const ZahyouFrame::TKnownSamples samples{xs, values, std::span(pixels).first(known)};
-        EXPECT_EQ(opsOf([&] { frame.DrawGraph(TableValue, samples, 150, 0.0, 150.0); }), one)
+        EXPECT_EQ(
+            OpsOf([&] { frame.DrawGraph(TableValue, samples, 150, 0.0, 150.0); }, MsgRangeError),
+            one)
             << known;
     }
 }

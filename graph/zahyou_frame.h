@@ -56,9 +56,10 @@ class ZahyouFrame {
         ExactPosition exact;
         friend constexpr bool operator==(const Pixel&, const Pixel&) = default;
     };
-    // What is known in advance of a curve's samples after a (GraphSamples): all of them or none,
-    // their values up to the first one not known, and the pixels of those values in this frame
-    // up to the first one not known. The rest is worked out as the curve is drawn.
+    // What is known in advance of a curve's samples after a (GraphSamples): xs empty or all
+    // count of them, their values up to the first one not known, and the pixels of those values
+    // in this frame up to the first one not known (no more pixels than values). The rest is
+    // worked out as the curve is drawn.
     struct TKnownSamples {
         std::span<const double> xs = {};
         std::span<const double> ys = {};

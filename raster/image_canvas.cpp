@@ -178,8 +178,8 @@ void ImageCanvas::MoveDevice(const Point& point) {
     devicePosition_ = ToDevice(point);
 }
 
-// Within a layer's rows, so that putting it back finds them: a stroke lies within the rectangle
-// of its ends and its width on every side.
+// The device pixels a step may set, clipped to the bitmap: for the face's copy, for the next
+// whole fill, and in a kept layer's rows, so that putting it back finds them.
 void ImageCanvas::MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right,
                             std::int64_t bottom) {
     left = std::max<std::int64_t>(left, 0);
@@ -212,8 +212,9 @@ void ImageCanvas::LineDevice(const Point& point) {
     const DevicePoint to = ToDevice(point);
     position_ = point;
     devicePosition_ = to;
-    // A round pen reaches a little beyond its width around the ends; a level or upright line's
-    // band lies across it as DrawLevelLine lays it, and a slanted one stays within its ends.
+    // A round pen reaches a little beyond its width around the ends. Any other line is marked
+    // with the band DrawLevelLine lays across a level or upright one, on every side: a slanted
+    // one, one device pixel wide, stays within its ends.
     const std::int64_t thickness = std::max(ink_.width, 1);
     const std::int64_t before = ink_.round ? thickness + 1 : thickness / 2;
     const std::int64_t after = ink_.round ? thickness + 1 : thickness - 1 - before;

@@ -158,7 +158,8 @@ class ImageCanvas : public Canvas {
     // The device pixels drawn since the canvas was last filled whole, while they are a few
     // rectangles of a small part of it: filling it whole with the same colour again then sets only
     // those. A move of the origin is such a fill and a few dozen grid lines, and under
-    // WebAssembly the fill of every pixel was a fifth of it.
+    // WebAssembly the fill of every pixel was a fifth of it. Not known after a kept layer is put
+    // back or the picture is drawn again at another ratio.
     struct DrawnSinceFill {
         bool known = false;
         Pixel32 colour = 0;

@@ -129,6 +129,7 @@ void Line(ImageCanvas& canvas, TPen pen, XY from, XY to) {
 
 constexpr TPen kDotted{clSilver, 1, PenStyle::psDot};
 constexpr TPen kWide{clBlue, 3, PenStyle::psSolid};
+constexpr TPen kAxis{clBlack, 1, PenStyle::psSolid};
 
 using Drawing = std::function<void(ImageCanvas&)>;
 
@@ -145,6 +146,20 @@ std::vector<std::pair<std::string, Drawing>> Drawings() {
          [](ImageCanvas& c) {
              for (const int x : {-1, 0, 7, 510, 1019, 1020}) Line(c, kDotted, {x, 0}, {x, 462});
              for (const int y : {0, 230, 461, 500}) Line(c, kDotted, {0, y}, {1020, y});
+         }},
+        // Thin solid lines are two device pixels wide at ratio 2, their band laid from the row
+        // or column before.
+        {"an upright axis",
+         [](ImageCanvas& c) {
+             Line(c, kAxis, {510, 0}, {510, 462});
+         }},
+        {"a level axis",
+         [](ImageCanvas& c) {
+             Line(c, kAxis, {0, 231}, {1020, 231});
+         }},
+        {"a wide dotted level line",
+         [](ImageCanvas& c) {
+             Line(c, {clSilver, 2, PenStyle::psDot}, {0, 100}, {1020, 100});
          }},
         {"wide strokes at the corners",
          [](ImageCanvas& c) {

@@ -22,6 +22,7 @@ struct Page {
     std::string state;
     // What a screen reader is to be told of the actions since the state was last asked for.
     std::string told;
+    // What KinjiTakeChanged last returned, which the page reads through the pointer.
     std::array<std::int32_t, 4> changed{};
 };
 

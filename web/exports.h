@@ -29,8 +29,8 @@ std::int32_t KinjiPixelHeight();
 // device pixels, a width of 0 for none. The page copies only that to its canvas.
 const std::int32_t* KinjiTakeChanged();
 
-// Works out ahead, while the page waits for the user, the values of the curve that 描く would
-// draw next, so that the press only strokes them.
+// Works out ahead, while the page waits for the user, the values and pixels of the curve that 描く
+// would draw next, so that the press only strokes them.
 void KinjiPrepare();
 
 // The user's actions.

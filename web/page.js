@@ -4,8 +4,8 @@
 // toolkit's controls do by themselves (moving the focus, the function list's drop-down, the keys
 // of a text field), done as the desktop window's controls do it. The module (kinjiModule) is
 // compiled as the page loads, so that the first picture is there when the page has loaded; the
-// fonts (kFamilies) are read before it. The address after "#"
-// names the picture shown (a lesson link), and opening such an address reaches that picture.
+// fonts (kFamilies) are read before it. The address after "#" names the picture shown (a lesson
+// link), and opening such an address reaches that picture.
 "use strict";
 
 const byId = (id) => document.getElementById(id);
@@ -259,7 +259,8 @@ const byId = (id) => document.getElementById(id);
     shownPicture = state.pictures;
     const width = call.pixelWidth();
     const height = call.pixelHeight();
-    const changed = [...new Int32Array(module.HEAPU8.buffer, call.takeChanged(), 4)];
+    const at = call.takeChanged();
+    const changed = [...new Int32Array(module.HEAPU8.buffer, at, 4)];
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
@@ -273,8 +274,8 @@ const byId = (id) => document.getElementById(id);
     if (changed[2] > 0) PutPicture(...changed);
   }
   function PutPicture(left, top, width, height) {
-    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, call.pixels(),
-      canvas.width * canvas.height * 4);
+    const at = call.pixels();
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, at, canvas.width * canvas.height * 4);
     context.putImageData(new ImageData(bytes, canvas.width, canvas.height), 0, 0, left, top, width,
       height);
   }

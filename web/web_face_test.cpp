@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/form_main.h"
 #include "web/form_state.h"
@@ -128,5 +134,63 @@ TEST_F(WebFaceTest, NewRatioDrawsAgain) {
     EXPECT_EQ(face.Pictures(), before + 1);
 }
 
+// What the page copies after each action holds every pixel that changed, the right and bottom
+// edges included, and nothing is left to copy after.
+TEST_F(WebFaceTest, TheChangedPartHoldsEveryChange) {
+    using Action = std::function<void()>;
+    const std::vector<std::pair<std::string, Action>> actions = {
+        {"a press", [this] { form.ButtonByouga.Click(); }},
+        {"a press again", [this] { form.ButtonByouga.Click(); }},
+        {"a move of the origin",
+         [this] {
+             form.ButtonGenten.Click();
+             form.ImageZahyou.MouseMove(300, 200);
+         }},
+        {"the origin fixed", [this] { form.ImageZahyou.MouseDown(); }},
+        {"a line at the right and bottom edges",
+         [this] {
+             Canvas& canvas = face.ZahyouCanvas();
+             canvas.Pen = {clRed, 1, PenStyle::psSolid};
+             canvas.MoveTo(1019, 400);
+             canvas.LineTo(1019, 461);
+             canvas.LineTo(900, 461);
+         }},
+        {"another ratio", [this] { face.SetRatio(1.5); }},
+    };
+    const auto bytes = [this] {
+        const std::size_t size = std::size_t{4} * static_cast<std::size_t>(face.PixelWidth()) *
+                                 static_cast<std::size_t>(face.PixelHeight());
+        return std::vector<std::uint8_t>(face.Rgba(), face.Rgba() + size);
+    };
+    face.TakeChanged();
+    for (const auto& [what, action] : actions) {
+        const std::vector<std::uint8_t> before = bytes();
+        const std::int32_t widthBefore = face.PixelWidth();
+        action();
+        const std::array<std::int32_t, 4> changed = face.TakeChanged();
+        const auto [left, top, width, height] = changed;
+        EXPECT_GT(width, 0) << what;
+        if (face.PixelWidth() != widthBefore) {
+            const std::array<std::int32_t, 4> whole{0, 0, face.PixelWidth(), face.PixelHeight()};
+            EXPECT_EQ(changed, whole) << what;
+            continue;
+        }
+        const std::vector<std::uint8_t> after = bytes();
+        for (std::int32_t y = 0; y < face.PixelHeight(); ++y) {
+            for (std::int32_t x = 0; x < face.PixelWidth(); ++x) {
+                if (left <= x && x < left + width && top <= y && y < top + height) continue;
+                const auto at = static_cast<std::size_t>(4 * (y * face.PixelWidth() + x));
+                ASSERT_TRUE(
+                    std::equal(after.begin() + at, after.begin() + at + 4, before.begin() + at))
+                    << what << " at " << x << "," << y;
+            }
+        }
+        if (what == "a line at the right and bottom edges") {
+            EXPECT_EQ(left + width, 1020);
+            EXPECT_EQ(top + height, 462);
+        }
+        EXPECT_EQ(face.TakeChanged()[2], 0) << what;
+    }
+}
 }  // namespace
 }  // namespace kinji
