@@ -139,7 +139,11 @@ void KinjiFocus(const char* control) {
 void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
 // A pointer's moves are told nothing, as on the desktop: the picture is told once the origin is
 // fixed.
-void KinjiPointerMove(std::int32_t x, std::int32_t y) { Form().ImageZahyou.MouseMove(x, y); }
+bool KinjiPointerMove(std::int32_t x, std::int32_t y) {
+    const std::size_t failures = ThePage()->face.FailureCount();
+    Form().ImageZahyou.MouseMove(x, y);
+    return ThePage()->face.FailureCount() != failures;
+}
 void KinjiPointerDown() {
     Act([] { Form().ImageZahyou.MouseDown(); });
 }

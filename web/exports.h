@@ -44,7 +44,9 @@ void KinjiPick(int index);
 void KinjiStepList(int delta);
 // A step of the spin control.
 void KinjiStep(int delta);
-void KinjiPointerMove(std::int32_t x, std::int32_t y);
+// A move of the pointer over the graph area. Returns whether it showed a failure: else it
+// changed nothing the page shows but the picture, and the page need not ask for the state.
+bool KinjiPointerMove(std::int32_t x, std::int32_t y);
 void KinjiPointerDown();
 // A key on the graph area, by the browser's name of it ("ArrowLeft", "Enter", " ", ...). Returns
 // whether the area took it, which it does only while the origin follows the pointer.

@@ -181,7 +181,6 @@ std::string FormStateJson(const TFormMain& form, const WebFace& face,
         Field("description", text(form.ImageZahyou.Description())),
         Field("told", text(told)),
         Field("lesson", text(LessonText(form))),
-        Field("pictures", number(face.Pictures())),
         Field("failures", JsonStrings(failures)),
         Field("closed", boolean(face.Closed())),
     });

@@ -27,7 +27,7 @@ const byId = (id) => document.getElementById(id);
     pick: module.cwrap("KinjiPick", null, ["number"]),
     stepList: module.cwrap("KinjiStepList", null, ["number"]),
     step: module.cwrap("KinjiStep", null, ["number"]),
-    pointerMove: module.cwrap("KinjiPointerMove", null, ["number", "number"]),
+    pointerMove: module.cwrap("KinjiPointerMove", "boolean", ["number", "number"]),
     pointerDown: module.cwrap("KinjiPointerDown", null, []),
     keyDown: module.cwrap("KinjiKeyDown", "boolean", ["string", "boolean"]),
     layout: module.cwrap("KinjiLayout", "string", []),
@@ -52,7 +52,6 @@ const byId = (id) => document.getElementById(id);
   let zoom = 1;
   let windowLeft = 0;
   let windowTop = 0;
-  let shownPicture = -1;
   let following = false;
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
@@ -254,9 +253,7 @@ const byId = (id) => document.getElementById(id);
 
   // Only the part of the picture changed since it was last copied is copied again (a press
   // changes the partial sum's columns), unless the canvas is new or has lost its pixels.
-  function ShowPicture(state) {
-    if (state.pictures === shownPicture) return;
-    shownPicture = state.pictures;
+  function ShowPicture() {
     const width = call.pixelWidth();
     const height = call.pixelHeight();
     const at = call.takeChanged();
@@ -357,7 +354,7 @@ const byId = (id) => document.getElementById(id);
       shownFocus = state.focus;
       if (started && !byId("FailureBox").open) FocusShown();
     }
-    ShowPicture(state);
+    ShowPicture();
     for (const text of state.failures) ShowFailure(text);
     if (state.told !== "") Tell(state.told);
   }
@@ -695,9 +692,17 @@ const byId = (id) => document.getElementById(id);
   const fingers = new Set();
   let pinched = false;
   let gentenBefore = null;
-  const Genten = () => new URLSearchParams(state.lesson).get("genten").split(",").map(Number);
+  // The origin now, from the state as it is now: a move alone does not ask for it.
+  function Genten() {
+    Show();
+    return new URLSearchParams(state.lesson).get("genten").split(",").map(Number);
+  }
+  // While the origin follows, a move changes nothing the page shows but the picture, unless it
+  // fails: the page copies the picture, and asks for the rest only then (a fifth of a move).
   canvas.addEventListener("pointermove", (event) => {
-    if (following && !pinched) Act(() => call.pointerMove(...AreaPoint(event)));
+    if (!following || pinched) return;
+    if (call.pointerMove(...AreaPoint(event))) Show();
+    else ShowPicture();
   });
   function PressArea(event) {
     if (!following) return;

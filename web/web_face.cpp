@@ -7,7 +7,6 @@ namespace kinji {
 void WebFace::SetRatio(double ratio) {
     if (ratio == canvas_.Ratio()) return;
     canvas_.SetRatio(ratio);
-    ++pictures_;
 }
 
 std::array<std::int32_t, 4> WebFace::TakeChanged() {

@@ -26,14 +26,13 @@ class WebFace : public TFormFace {
     std::int32_t ZahyouHeight() const override { return kZahyouSize.height; }
     // A page cannot move the pointer: the origin follows it from its first move.
     void PlacePointer(std::int32_t, std::int32_t) override {}
-    void ShowPicture() override { ++pictures_; }
+    // The page copies what changed (TakeChanged) after each action it passes on.
+    void ShowPicture() override {}
     void ShowFailure(const std::string& text) override { failures_.push_back(text); }
     void Close() override { closed_ = true; }
 
     // Draws the picture again at another device pixel ratio.
     void SetRatio(double ratio);
-    // Counts the pictures shown, so that the page copies the pixels only when there is a new one.
-    std::uint32_t Pictures() const { return pictures_; }
     // The bitmap as the page's canvas takes it: bytes R, G, B, A, row after row.
     const std::uint8_t* Rgba() const {
         return reinterpret_cast<const std::uint8_t*>(canvas_.Image().Data());
@@ -50,7 +49,6 @@ class WebFace : public TFormFace {
 
   private:
     ImageCanvas canvas_;
-    std::uint32_t pictures_ = 0;
     std::vector<std::string> failures_;
     bool closed_ = false;
 };

@@ -93,10 +93,8 @@ TEST_F(WebFaceTest, FailuresAreTakenOnce) {
     EXPECT_TRUE(StateHas(R"("failures":[])"));
 }
 
-TEST_F(WebFaceTest, PicturesAreCountedAndCloseIsKept) {
-    const std::uint32_t before = face.Pictures();
-    form.ButtonByouga.Click();
-    EXPECT_EQ(face.Pictures(), before + 1);
+TEST_F(WebFaceTest, CloseIsKept) {
+    EXPECT_TRUE(StateHas(R"("closed":false)"));
     form.ButtonClose.Click();
     EXPECT_TRUE(StateHas(R"("closed":true)"));
 }
@@ -123,15 +121,15 @@ TEST(WebFace, PixelsInTheCanvasOrder) {
               (std::vector<std::uint8_t>{0, 0, 255, 255}));
 }
 
-// At another ratio the same picture is drawn again on more pixels.
+// At another ratio the same picture is drawn again on more pixels, all of them to be copied.
 TEST_F(WebFaceTest, NewRatioDrawsAgain) {
-    const std::uint32_t before = face.Pictures();
+    face.TakeChanged();
     face.SetRatio(2.0);
-    EXPECT_EQ(face.Pictures(), before + 1);
     EXPECT_EQ(face.PixelWidth(), 2040);
     EXPECT_EQ(face.PixelHeight(), 924);
+    EXPECT_EQ(face.TakeChanged(), (std::array<std::int32_t, 4>{0, 0, 2040, 924}));
     face.SetRatio(2.0);
-    EXPECT_EQ(face.Pictures(), before + 1);
+    EXPECT_EQ(face.TakeChanged()[2], 0);
 }
 
 // What the page copies after each action holds every pixel that changed, the right and bottom
