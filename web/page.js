@@ -448,7 +448,7 @@ const byId = (id) => document.getElementById(id);
     (work) => window.requestIdleCallback(work, { timeout: 200 }) : (work) => setTimeout(work, 50);
   let idleWorkDue = false;
   function WhenIdle() {
-    // While the origin follows there is nothing to do when idle, and a move asks for no call.
+    // While the origin follows there is nothing to do when idle.
     if (idleWorkDue || following) return;
     idleWorkDue = true;
     AtIdle(() => {
@@ -698,7 +698,7 @@ const byId = (id) => document.getElementById(id);
     return new URLSearchParams(state.lesson).get("genten").split(",").map(Number);
   }
   // While the origin follows, a move changes nothing the page shows but the picture, unless it
-  // fails: the page copies the picture, and asks for the rest only then (a fifth of a move).
+  // fails: the page copies the picture, and asks for the rest only then (a quarter of a move).
   canvas.addEventListener("pointermove", (event) => {
     if (!following || pinched) return;
     if (call.pointerMove(...AreaPoint(event))) Show();
