@@ -589,9 +589,13 @@ const byId = (id) => document.getElementById(id);
     combo.setAttribute("aria-expanded", open);
     Highlight(open ? pickedLast : -1);
   }
+  // The desktop's list puts a picked entry's text into the field afresh, also the text already
+  // there: the caret at its end, and the field's undo started again.
   function PickFromList(index) {
     OpenList(false);
     Act(() => call.pick(index));
+    combo.setSelectionRange(combo.value.length, combo.value.length);
+    undo.get(combo).length = 0;
   }
   // The arrow opens the list when pressed, as the desktop's does, also when the press first took
   // the focus from a field whose failure box is then shown.

@@ -166,6 +166,10 @@ TABLE = [
     Row("the drop-down after typed text",
         ["pick 2", "click ComboBoxKansuu", "type x", "click OK", "key Alt+Down", "key Return"],
         expect={5: {"combo": "ｅ^ｘ"}}),
+    # An entry picked again is put into the field afresh, the caret at its end.
+    Row("the entry picked again",
+        ["pick 4", "click ComboBoxKansuu", "key Left", "click EditKousuu", "pick 4", "type -"],
+        expect={5: {"combo": "sin ｘ-"}}),
 ]
 
 
