@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,9 +50,9 @@ TEST(KinjiMemo, SamplesFollowTheFrame) {
         std::vector<double> ys(xs.size());
         ys.resize(KinjiValuesOf(1, c.kousuu, xs, ys));
         const std::vector<ZahyouFrame::Pixel> pixels = frame.PixelsOf(xs, ys);
-        EXPECT_TRUE(std::ranges::equal(samples.xs, xs)) << c.what;
-        EXPECT_TRUE(std::ranges::equal(samples.ys, ys)) << c.what;
-        EXPECT_TRUE(std::ranges::equal(samples.pixels, pixels)) << c.what;
+        EXPECT_EQ(std::vector(samples.xs.begin(), samples.xs.end()), xs) << c.what;
+        EXPECT_EQ(std::vector(samples.ys.begin(), samples.ys.end()), ys) << c.what;
+        EXPECT_EQ(std::vector(samples.pixels.begin(), samples.pixels.end()), pixels) << c.what;
     }
 }
 
