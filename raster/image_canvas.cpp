@@ -58,7 +58,7 @@ void ImageCanvas::SetRatio(double ratio) {
 }
 
 void ImageCanvas::KeepLayer() {
-    layer_ = {image_, base_, steps_, stepPens_, fills_, position_, devicePosition_, Pen, Brush};
+    layer_ = {image_, record_, position_, devicePosition_, Pen, Brush};
     dirty_.assign(static_cast<std::size_t>(image_.Height()), DirtyRow());
 }
 
@@ -75,10 +75,7 @@ bool ImageCanvas::RestoreLayer() {
         std::copy(layer_.image.Row(at) + row.first, layer_.image.Row(at) + row.last + 1,
                   image_.Row(at) + row.first);
     }
-    base_ = layer_.base;
-    steps_ = layer_.steps;
-    stepPens_ = layer_.stepPens;
-    fills_ = layer_.fills;
+    record_ = layer_.record;
     position_ = layer_.position;
     devicePosition_ = layer_.devicePosition;
     Pen = layer_.pen;
@@ -95,9 +92,10 @@ void ImageCanvas::FillRect(const TRect& rect) {
     } else {
         MakeRoom();
     }
-    fills_.push_back({rect, Brush.Color});
-    steps_.push_back({Step::Kind::Fill, static_cast<std::uint32_t>(fills_.size() - 1), {}});
-    FillDevice(fills_.back());
+    record_.fills.push_back({rect, Brush.Color});
+    record_.steps.push_back(
+        {Step::Kind::Fill, static_cast<std::uint32_t>(record_.fills.size() - 1), {}});
+    FillDevice(record_.fills.back());
 }
 
 void ImageCanvas::MoveTo(std::int32_t x, std::int32_t y) { MoveToExact(x, y, {x * 1.0, y * 1.0}); }
@@ -107,7 +105,7 @@ void ImageCanvas::LineTo(std::int32_t x, std::int32_t y) { LineToExact(x, y, {x 
 void ImageCanvas::MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exact) {
     const Point point{x, y, exact};
     MakeRoom();
-    steps_.push_back({Step::Kind::Move, 0, point});
+    record_.steps.push_back({Step::Kind::Move, 0, point});
     MoveDevice(point);
 }
 
@@ -115,42 +113,43 @@ void ImageCanvas::MoveToExact(std::int32_t x, std::int32_t y, ExactPosition exac
 void ImageCanvas::LineToExact(std::int32_t x, std::int32_t y, ExactPosition exact) {
     const Point point{x, y, exact};
     MakeRoom();
-    if (stepPens_.empty() || !(stepPens_.back() == Pen)) stepPens_.push_back(Pen);
-    steps_.push_back({Step::Kind::Line, static_cast<std::uint32_t>(stepPens_.size() - 1), point});
+    std::vector<TPen>& pens = record_.pens;
+    if (pens.empty() || !(pens.back() == Pen)) pens.push_back(Pen);
+    record_.steps.push_back({Step::Kind::Line, static_cast<std::uint32_t>(pens.size() - 1), point});
     Use(Pen);
     LineDevice(point);
 }
 
 // Before a step is added: past the most steps kept, the bitmap as it is becomes the base.
 void ImageCanvas::MakeRoom() {
-    if (steps_.size() >= kMostSteps) Restart(true);
+    if (record_.steps.size() >= kMostSteps) Restart(true);
 }
 
 // Starts the list of steps afresh at the pen position, keeping the bitmap as it is now as the
 // base of the picture or leaving the blank canvas as its base.
 void ImageCanvas::Restart(bool keepBitmap) {
-    base_ = keepBitmap ? image_ : PixelImage();
-    steps_.clear();
-    stepPens_.clear();
-    fills_.clear();
-    steps_.push_back({Step::Kind::Move, 0, position_});
+    record_.base = keepBitmap ? image_ : PixelImage();
+    record_.steps.clear();
+    record_.pens.clear();
+    record_.fills.clear();
+    record_.steps.push_back({Step::Kind::Move, 0, position_});
 }
 
 void ImageCanvas::Replay() {
-    image_ = base_.IsNull() ? BlankImage() : base_.Scaled(DeviceSize());
+    image_ = record_.base.IsNull() ? BlankImage() : record_.base.Scaled(DeviceSize());
     pixels_ = PixelBuffer::Of(image_);
     sinceFill_.known = false;
     changed_ = {0, 0, image_.Width() - 1, image_.Height() - 1};
-    for (const Step& step : steps_) {
+    for (const Step& step : record_.steps) {
         switch (step.kind) {
             case Step::Kind::Fill:
-                FillDevice(fills_[step.index]);
+                FillDevice(record_.fills[step.index]);
                 break;
             case Step::Kind::Move:
                 MoveDevice(step.point);
                 break;
             case Step::Kind::Line:
-                Use(stepPens_[step.index]);
+                Use(record_.pens[step.index]);
                 LineDevice(step.point);
                 break;
         }

@@ -85,12 +85,20 @@ class ImageCanvas : public Canvas {
     struct Step {
         enum class Kind : std::uint8_t { Fill, Move, Line };
         Kind kind = Kind::Move;
-        std::uint32_t index = 0;  // Line: in stepPens_; Fill: in fills_
+        std::uint32_t index = 0;  // Line: in Record::pens; Fill: in Record::fills
         Point point;              // Move, Line
     };
     struct Fill {
         TRect rect;
         Rgb colour;
+    };
+    // What draws the picture again: the bitmap before the first step (null for the blank
+    // canvas), the steps, and the pens and fills they name.
+    struct Record {
+        PixelImage base;
+        std::vector<Step> steps;
+        std::vector<TPen> pens;
+        std::vector<Fill> fills;
     };
     // What drawing with a pen at the present ratio takes, worked out when either changes.
     struct Ink {
@@ -124,11 +132,7 @@ class ImageCanvas : public Canvas {
     PixelOrder order_;
     PixelImage image_;
     PixelBuffer pixels_;  // of image_
-    // The bitmap before the first of steps_, when it is not the blank canvas.
-    PixelImage base_;
-    std::vector<Step> steps_;
-    std::vector<TPen> stepPens_;
-    std::vector<Fill> fills_;
+    Record record_;
     Point position_;
     DevicePoint devicePosition_;
     Ink ink_;
@@ -137,10 +141,7 @@ class ImageCanvas : public Canvas {
     // What a kept layer holds; its image is null when none is kept.
     struct Layer {
         PixelImage image;
-        PixelImage base;
-        std::vector<Step> steps;
-        std::vector<TPen> stepPens;
-        std::vector<Fill> fills;
+        Record record;
         Point position;
         DevicePoint devicePosition;
         TPen pen;
