@@ -5,6 +5,7 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+source "$(dirname "$0")/../../scripts/atspi_bus.sh"
 run_in_xvfb "$0" "$@"
 binary=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -18,20 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/address" 4>"$work/pid"
-pids+=("$(cat "$work/pid")")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/address")
-export DBUS_SESSION_BUS_ADDRESS
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-bus_up() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1
-}
-poll_until 10 0.1 bus_up || { echo "accessibility: the AT-SPI bus did not start" >&2; exit 1; }
-dbus-send --session --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:IsEnabled variant:boolean:true
+start_atspi_bus "$work" accessibility
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary" &
 pids+=($!)
