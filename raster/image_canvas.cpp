@@ -241,8 +241,13 @@ void ImageCanvas::FillDevice(const Fill& fill) {
     const int top = device(fill.rect.Top, image_.Height());
     const int bottom = device(fill.rect.Bottom, image_.Height());
     MarkDrawn(left, top, right - 1, bottom - 1);
-    for (int y = top; y < bottom; ++y) {
-        std::fill(image_.Row(y) + left, image_.Row(y) + std::max(left, right), colour);
+    SetPixels({left, top, right - 1, bottom - 1}, colour);
+}
+
+void ImageCanvas::SetPixels(const DeviceRect& rect, Pixel32 colour) {
+    if (rect.Empty()) return;
+    for (std::int64_t y = rect.top; y <= rect.bottom; ++y) {
+        std::fill(image_.Row(y) + rect.left, image_.Row(y) + rect.right + 1, colour);
     }
 }
 
@@ -260,11 +265,7 @@ void ImageCanvas::FillWhole(Pixel32 colour) {
     sinceFill_.known = false;
     MarkDrawn(0, 0, image_.Width() - 1, image_.Height() - 1);
     if (onlyDrawn) {
-        for (const DeviceRect& r : sinceFill_.rects) {
-            for (std::int64_t y = r.top; y <= r.bottom; ++y) {
-                std::fill(image_.Row(y) + r.left, image_.Row(y) + r.right + 1, colour);
-            }
-        }
+        for (const DeviceRect& r : sinceFill_.rects) SetPixels(r, colour);
     } else {
         image_.Fill(colour);
     }

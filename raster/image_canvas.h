@@ -172,6 +172,8 @@ class ImageCanvas : public Canvas {
     void MarkChanged(const DeviceRect& rect);
     void MarkDrawn(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     void FillWhole(Pixel32 colour);
+    // Sets the device pixels of the rectangle, already within the bitmap.
+    void SetPixels(const DeviceRect& rect, Pixel32 colour);
 };
 
 }  // namespace kinji
