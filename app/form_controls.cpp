@@ -5,6 +5,22 @@
 
 namespace kinji {
 
+// A character of four UTF-8 bytes is two UTF-16 code units; a byte that continues a character
+// counts nothing.
+std::string FieldText(std::string text) {
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if ((byte & 0xC0) == 0x80) continue;
+        units += byte >= 0xF0 ? 2 : 1;
+        if (units > kMaxTextLength) {
+            text.resize(at);
+            break;
+        }
+    }
+    return text;
+}
+
 void TLabel::SetCaption(std::string caption) {
     caption_ = std::move(caption);
     DisplayChanged();
@@ -44,6 +60,7 @@ void TComboBox::SetItemIndex(int index) {
 }
 
 void TComboBox::Picked(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) return;
     itemIndex_ = index;
     text_ = items_.at(static_cast<std::size_t>(index));
     Changed();
@@ -59,7 +76,7 @@ void TComboBox::Stepped(int delta) {
 
 void TComboBox::Typed(std::string text) {
     itemIndex_ = -1;
-    text_ = std::move(text);
+    text_ = FieldText(std::move(text));
     Changed();
 }
 
@@ -76,6 +93,12 @@ std::int16_t TUpDown::Position() const {
 void TUpDown::SetPosition(int position) {
     position_ = static_cast<std::int16_t>(std::clamp<int>(position, min_, max_));
     associate_.SetText(std::to_string(position_));
+}
+
+// Added in 64 bits: no delta overflows.
+void TUpDown::Step(int delta) {
+    const std::int64_t position = std::int64_t{Position()} + delta;
+    SetPosition(static_cast<int>(std::clamp<std::int64_t>(position, min_, max_)));
 }
 
 void TUpDown::SetMax(std::int16_t max) {

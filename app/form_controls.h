@@ -17,6 +17,12 @@
 
 namespace kinji {
 
+// The most a field or the list holds, in UTF-16 code units as the desktop's fields count them:
+// what is typed, pasted or set beyond is cut off.
+inline constexpr std::size_t kMaxTextLength = 32767;
+// The text as a field holds it: its first kMaxTextLength code units, cut before a character.
+std::string FieldText(std::string text);
+
 // A control made from its row of the window's layout, which gives its first texts.
 class TControl {
   public:
@@ -82,7 +88,7 @@ class TEdit : public TControl {
     std::function<void()> OnExit;
 
     // The user.
-    void Typed(std::string text) { text_ = std::move(text); }
+    void Typed(std::string text) { text_ = FieldText(std::move(text)); }
     void Exit() const {
         if (OnExit) OnExit();
     }
@@ -108,7 +114,7 @@ class TComboBox : public TControl {
     void SetItemIndex(int index);
     std::function<void()> OnChange;
 
-    // The user.
+    // The user; an index that names no entry picks nothing.
     void Picked(int index);
     void Typed(std::string text);
     // The list's arrow keys: the entry after (+1) or before (-1) the selected one, the first
@@ -145,8 +151,9 @@ class TUpDown {
     std::int16_t Max() const { return max_; }
     void SetMax(std::int16_t max);
 
-    // The user: one step up (+1) or down (-1), as the arrows and the field's arrow keys do.
-    void Step(int delta) { SetPosition(Position() + delta); }
+    // The user: one step up (+1) or down (-1), as the arrows and the field's arrow keys do, or
+    // further, as a screen reader sets a value; held within the range.
+    void Step(int delta);
 
   private:
     TEdit& associate_;

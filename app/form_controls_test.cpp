@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -76,6 +77,10 @@ TEST_F(UpDownTest, HeldWithinTheRangeAndShownInTheField) {
     field.Typed("20");
     upDown.Step(1);
     EXPECT_EQ(field.Text(), "21");
+    // A screen reader's value is a step of any size.
+    for (const int delta : {std::numeric_limits<int>::max(), -9, std::numeric_limits<int>::min()})
+        upDown.Step(delta);
+    EXPECT_EQ(field.Text(), "0");
 }
 
 TEST_F(UpDownTest, LoweringTheMaximumHoldsThePosition) {
@@ -100,6 +105,36 @@ class ComboBoxTest : public ::testing::Test {
     int changes = 0;
     int shown = 0;
 };
+
+// No user picks what the list does not hold: such a pick changes nothing.
+TEST_F(ComboBoxTest, APickOfNoEntryDoesNothing) {
+    for (const int index : {-1, 3, 1 << 30}) combo.Picked(index);
+    EXPECT_EQ(combo.ItemIndex(), 0);
+    EXPECT_EQ(combo.Text(), "a");
+    EXPECT_EQ(changes, 0);
+}
+
+// A field holds at most 32,767 UTF-16 code units, as the desktop's does, cut before a character:
+// a character beyond the basic plane is two of them.
+TEST(FieldText, HoldsWhatTheDesktopsFieldHolds) {
+    const std::string ascii(kMaxTextLength, '1');
+    const std::string wide = "１";
+    const std::string astral = "\U0001D465";  // 𝑥, two code units
+    std::string wides;
+    for (std::size_t k = 0; k < kMaxTextLength; ++k) wides += wide;
+    const std::pair<std::string, std::string> cases[] = {
+        {ascii, ascii},
+        {ascii + "2", ascii},
+        {wides + wide, wides},
+        {ascii.substr(1) + astral, ascii.substr(1)},
+        {ascii.substr(2) + astral, ascii.substr(2) + astral},
+        {"", ""},
+    };
+    for (const auto& [text, held] : cases) EXPECT_EQ(FieldText(text), held) << text.size();
+    TEdit field{LayoutRow("EditOne")};
+    field.Typed(std::string(10'000'000, '7'));
+    EXPECT_EQ(field.Text(), std::string(kMaxTextLength, '7'));
+}
 
 TEST_F(ComboBoxTest, ThePickOrTypingOfTheUserRaisesTheChange) {
     combo.Picked(2);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/form_state.h"
 #include "graph/canvas.h"
 
 namespace kinji {
@@ -18,6 +19,9 @@ class TFormFace {
     virtual void PlacePointer(std::int32_t x, std::int32_t y) = 0;
     // Shows what the graph area's canvas holds now.
     virtual void ShowPicture() = 0;
+    // The canvas's bitmap, for a face that copies it to the screen; empty where the face's own
+    // widget paints the canvas.
+    virtual TPictureRecord Picture() const { return {}; }
     // Shows a failure's text in a modal error box, over what the failed command drew.
     virtual void ShowFailure(const std::string& text) = 0;
     // Closes the window, which ends the program.

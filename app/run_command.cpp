@@ -1,5 +1,6 @@
 #include "app/run_command.h"
 
+#include <new>
 #include <optional>
 
 #include "base/failure.h"
@@ -10,6 +11,14 @@ namespace kinji {
 std::string FailureBoxText(const std::string& message) {
     if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
     return message + '.';
+}
+
+std::string ThrownText(const std::exception& thrown) {
+    if (const auto* failure = dynamic_cast<const Failure*>(&thrown)) {
+        return FailureBoxText(failure->Message());
+    }
+    const bool memory = dynamic_cast<const std::bad_alloc*>(&thrown) != nullptr;
+    return FailureBoxText(std::string(memory ? MsgOutOfMemory : MsgInternalError));
 }
 
 void RunCommand(TFormFace& face, const std::function<void()>& command,

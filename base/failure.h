@@ -24,6 +24,9 @@ inline constexpr std::string_view MsgZeroDivide = "ゼロによる除算";
 inline constexpr std::string_view MsgIntOverflow = "整数オーバーフロー";
 inline constexpr std::string_view MsgFloatOverflow = "浮動小数点オーバーフロー";
 inline constexpr std::string_view MsgInvalidFloat = "無効な浮動小数点演算";
+// What no command fails with by itself: the memory ran out, or the program went wrong.
+inline constexpr std::string_view MsgOutOfMemory = "メモリ不足";
+inline constexpr std::string_view MsgInternalError = "内部エラー";
 
 // "'%s' は整数ではありません" with the rejected text in place of %s.
 std::string NotIntegerMessage(std::string_view text);

@@ -55,6 +55,7 @@ class ImageCanvas : public Canvas {
     // The device pixels that may have changed since the last call: a face that copies the bitmap
     // to the screen copies only them (a press changes the columns of the partial sum's curve).
     DeviceRect TakeChanged() { return std::exchange(changed_, DeviceRect()); }
+    DeviceRect Changed() const { return changed_; }
     double Ratio() const { return ratio_; }
     // Draws the picture again at another ratio: the blank canvas, or the last fill of the whole
     // canvas, and every step after it.

@@ -73,7 +73,7 @@ FormMainWindow::FormMainWindow() {
     InstallAccessibleFactory();
     BuildLayout();
     WireEvents();
-    Form.FormCreate();
+    Session.Start();
 }
 
 // Tearing the window down moves the focus, and the selector takes a focus loss as a pick when
@@ -104,7 +104,8 @@ void FormMainWindow::BuildLayout() {
         widget->setObjectName(ToQString(row.Name));
         made[row.Name] = widget;
     }
-    for (const TControl* control : Form.Controls()) widgets_[control] = made.at(control->Name());
+    for (const TControl* control : Form.Controls())
+        widgets_[control->Name()] = made.at(control->Name());
     const auto widget = [&made](const TControl& control) { return made.at(control.Name()); };
     PanelMain = static_cast<Panel*>(widget(Form.PanelMain));
     ImageZahyou = static_cast<ZahyouImage*>(widget(Form.ImageZahyou));
@@ -129,7 +130,7 @@ void FormMainWindow::BuildLayout() {
 
     const auto tabOrder = Form.TabOrder();
     for (std::size_t k = 1; k < tabOrder.size(); ++k) {
-        setTabOrder(WidgetOf(tabOrder[k - 1]), WidgetOf(tabOrder[k]));
+        setTabOrder(WidgetOf(tabOrder[k - 1]->Name()), WidgetOf(tabOrder[k]->Name()));
     }
 
     // Laid out now: the start-up command already needs the graph area at its layout size.
@@ -150,7 +151,6 @@ QWidget* FormMainWindow::MakeWidget(const TLayoutRow& row,
             auto* area = new ZahyouImage(parent, geometry);
             // Reached by the keyboard while enabled, in the origin mode.
             area->setFocusPolicy(Qt::StrongFocus);
-            area->installEventFilter(this);
             return area;
         }
         case TControlKind::Edit: {
@@ -184,64 +184,50 @@ QWidget* FormMainWindow::MakeWidget(const TLayoutRow& row,
     return nullptr;
 }
 
-// The user's actions go to the controls; what the program changes in them comes back here.
+// The user's actions go to the session; what the program changes in the controls comes back here.
 void FormMainWindow::WireEvents() {
     connect(ComboBoxKansuu, &QComboBox::activated, this,
-            [this](int index) { Act([this, index] { Form.ComboBoxKansuu.Picked(index); }); });
+            [this](int index) { Act(TListPicked{index}); });
     connect(ComboBoxKansuu->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        Act([this, &text] { Form.ComboBoxKansuu.Typed(text.toStdString()); });
+        Act(TTyped{Form.ComboBoxKansuu.Name(), text.toStdString()});
     });
-    connect(ButtonByouga, &QPushButton::clicked, this,
-            [this] { Act([this] { Form.ButtonByouga.Click(); }, TTell::Picture); });
-    connect(ButtonOne, &QPushButton::clicked, this,
-            [this] { Act([this] { Form.ButtonOne.Click(); }, TTell::Picture); });
-    ComboBoxKansuu->OnStep = [this](int delta) {
-        Act([this, delta] { Form.ComboBoxKansuu.Stepped(delta); });
-    };
-    connect(EditOne, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Act([this, &text] { Form.EditOne.Typed(text.toStdString()); });
-    });
+    ComboBoxKansuu->OnStep = [this](int delta) { Act(TListStepped{delta}); };
+    // Every button and field of the layout, by its control's name.
+    for (const TControl* control : Form.Controls()) {
+        const std::string_view name = control->Name();
+        if (control->Layout.Kind == TControlKind::Button) {
+            connect(static_cast<QPushButton*>(WidgetOf(name)), &QPushButton::clicked, this,
+                    [this, name] { Act(TClick{name}); });
+        } else if (control->Layout.Kind == TControlKind::Edit) {
+            connect(static_cast<QLineEdit*>(WidgetOf(name)), &QLineEdit::textChanged, this,
+                    [this, name](const QString& text) {
+                        Act(TTyped{name, text.toStdString()});
+                    });
+        }
+    }
     // The window hears where the focus goes within it; a box or another program taking it is no
     // move (the focus comes back to where it was).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (const TControl* control = ControlHolding(now)) {
-            Act([this, control] { Form.FocusEntered(*control); });
-        }
+        const std::string_view control = ControlHolding(now);
+        if (!control.empty()) Act(TFocused{control});
     });
-    connect(EditKousuu, &QLineEdit::textChanged, this, [this](const QString& text) {
-        Act([this, &text] { Form.EditKousuu.Typed(text.toStdString()); });
-    });
-    UpDownKousuu->OnStep = [this](int delta) {
-        Act([this, delta] { Form.UpDownKousuu.Step(delta); });
-    };
+    UpDownKousuu->OnStep = [this](int delta) { Act(TSpinStepped{delta}); };
     UpDownKousuu->OnValue = [this] {
-        TUpDown& upDown = Form.UpDownKousuu;
+        const TUpDown& upDown = Form.UpDownKousuu;
         return UpDownValue{upDown.Min(), upDown.Max(), upDown.Position()};
     };
-    connect(ButtonGenten, &QPushButton::clicked, this,
-            [this] { Act([this] { Form.ButtonGenten.Click(); }); });
     // The origin follows the pointer unspoken; where it is fixed is told.
-    ImageZahyou->OnMouseMove = [this](QPoint p) { Form.ImageZahyou.MouseMove(p.x(), p.y()); };
-    ImageZahyou->OnMouseDown = [this] { Act([this] { Form.ImageZahyou.MouseDown(); }); };
-    connect(ButtonClose, &QPushButton::clicked, this,
-            [this] { Act([this] { Form.ButtonClose.Click(); }); });
+    ImageZahyou->OnMouseMove = [this](QPoint p) { Act(TPointerMoved{p.x(), p.y()}); };
+    ImageZahyou->OnMouseDown = [this] { Act(TPointerPressed{}); };
+    ImageZahyou->installEventFilter(this);
 
     Form.OnDisplayChange = [this] { ShowControls(); };
 }
 
-void FormMainWindow::Act(const std::function<void()>& action, TTell tell) {
-    if (acting_) {
-        action();
-        return;
-    }
-    const TZahyouScene before = Form.DescribedScene();
-    acting_ = true;
-    failureShown_ = false;
-    action();
-    acting_ = false;
-    const std::string told =
-        ZahyouTold(before, Form.DescribedScene(), failureShown_ ? TTell::Failure : tell);
-    if (!told.empty()) AnnouncerZahyou->Say(ToQString(told));
+TActed FormMainWindow::Act(const TAction& action) {
+    TActed acted = Session.Act(action);
+    if (!acted.Told.empty()) AnnouncerZahyou->Say(ToQString(acted.Told));
+    return acted;
 }
 
 void FormMainWindow::UnwireEvents() {
@@ -260,24 +246,28 @@ void FormMainWindow::UnwireEvents() {
     ImageZahyou->OnMouseDown = nullptr;
 }
 
-// Every widget as its control is now. A widget that shows it already is left alone, so that a
-// field keeps its caret and undo; the focus is moved only when the window has moved it.
+// Every widget as the session's state says. A widget that shows it already is left alone, so that
+// a field keeps its caret and undo; the focus is moved only when the window has moved it.
 void FormMainWindow::ShowControls() {
-    for (const TControl* control : Form.Controls()) ShowControl(*control, WidgetOf(control));
-    if (Form.ActiveControl() != shownActiveControl_) {
-        shownActiveControl_ = Form.ActiveControl();
-        if (QWidget* widget = WidgetOf(shownActiveControl_)) widget->setFocus(Qt::OtherFocusReason);
+    const TFormState state = Session.State();
+    for (const TControlState& control : state.Controls) {
+        ShowControl(control, state, WidgetOf(control.Name));
+    }
+    if (state.Focus != shownFocus_) {
+        shownFocus_ = state.Focus;
+        if (QWidget* widget = WidgetOf(shownFocus_)) widget->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
-    const QString text = ToQString(ShownText(control).value_or(std::string()));
+void FormMainWindow::ShowControl(const TControlState& control, const TFormState& state,
+                                 QWidget* widget) {
+    const QString text = ToQString(control.Text.value_or(std::string()));
     const auto show = [&text](auto* shown) {
         if (shown->text() != text) shown->setText(text);
     };
-    switch (control.Layout.Kind) {
+    switch (control.Kind) {
         case TControlKind::Panel:
-            ShowPanel(static_cast<const TPanel&>(control), static_cast<Panel*>(widget), text);
+            ShowPanel(control, static_cast<Panel*>(widget), text);
             break;
         case TControlKind::Button:
             show(static_cast<QPushButton*>(widget));
@@ -289,14 +279,12 @@ void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
             show(static_cast<QLineEdit*>(widget));
             break;
         case TControlKind::ComboBox:
-            ShowComboBoxKansuu();
+            ShowComboBoxKansuu(state);
             break;
-        case TControlKind::Image: {
-            const auto& image = static_cast<const TImage&>(control);
-            widget->setEnabled(image.Enabled());
-            static_cast<ZahyouImage*>(widget)->SetDescription(ToQString(image.Description()));
+        case TControlKind::Image:
+            widget->setEnabled(control.Enabled);
+            static_cast<ZahyouImage*>(widget)->SetDescription(ToQString(state.Description));
             break;
-        }
         case TControlKind::Form:
         case TControlKind::UpDown:
             break;
@@ -304,45 +292,42 @@ void FormMainWindow::ShowControl(const TControl& control, QWidget* widget) {
 }
 
 // A panel's caption, and the size in points of its font once the program has set one.
-void FormMainWindow::ShowPanel(const TPanel& control, Panel* panel, const QString& caption) {
-    if (control.FontSize() > 0 && panel->font().pointSize() != control.FontSize()) {
+void FormMainWindow::ShowPanel(const TControlState& control, Panel* panel, const QString& caption) {
+    if (control.FontSize > 0 && panel->font().pointSize() != control.FontSize) {
         QFont font = panel->font();
-        font.setPointSize(control.FontSize());
+        font.setPointSize(control.FontSize);
         panel->setFont(font);
     }
     if (panel->Caption() != caption) panel->SetCaption(caption);
 }
 
-void FormMainWindow::ShowComboBoxKansuu() {
-    const TComboBox& combo = Form.ComboBoxKansuu;
+void FormMainWindow::ShowComboBoxKansuu(const TFormState& state) {
     QStringList items;
-    for (const std::string& item : combo.Items()) items.append(ToQString(item));
+    for (const std::string& item : state.Items) items.append(ToQString(item));
     QStringList shown;
     for (int i = 0; i < ComboBoxKansuu->count(); ++i) shown.append(ComboBoxKansuu->itemText(i));
     if (items != shown) {
         ComboBoxKansuu->clear();
         ComboBoxKansuu->addItems(items);
     }
-    if (combo.ItemIndex() >= 0) {
-        ComboBoxKansuu->setCurrentIndex(combo.ItemIndex());
-    }
-    const QString text = ToQString(combo.Text());
+    if (state.ItemIndex >= 0) ComboBoxKansuu->setCurrentIndex(state.ItemIndex);
+    const QString text = ToQString(state.Control(Form.ComboBoxKansuu.Name())->Text.value_or(""));
     if (ComboBoxKansuu->currentText() != text) ComboBoxKansuu->setEditText(text);
 }
 
-QWidget* FormMainWindow::WidgetOf(const TControl* control) const {
-    const auto found = widgets_.find(control);
+QWidget* FormMainWindow::WidgetOf(std::string_view name) const {
+    const auto found = widgets_.find(name);
     return found != widgets_.end() ? found->second : nullptr;
 }
 
 // The selector's field is a widget of its own inside it.
-const TControl* FormMainWindow::ControlHolding(const QWidget* widget) const {
-    if (widget == nullptr) return nullptr;
+std::string_view FormMainWindow::ControlHolding(const QWidget* widget) const {
+    if (widget == nullptr) return {};
     for (const TControl* control : Form.TabOrder()) {
-        const QWidget* holder = WidgetOf(control);
-        if (holder == widget || holder->isAncestorOf(widget)) return control;
+        const QWidget* holder = WidgetOf(control->Name());
+        if (holder == widget || holder->isAncestorOf(widget)) return control->Name();
     }
-    return nullptr;
+    return {};
 }
 
 QPoint CentredFramePosition(const QRect& desktop, const QSize& frame) {
@@ -372,9 +357,7 @@ bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const std::optional<TKey> key = ZahyouKey(keyEvent->key());
         const bool shift = keyEvent->modifiers() & Qt::ShiftModifier;
-        bool taken = false;
-        if (key) Act([this, key, shift, &taken] { taken = Form.ImageZahyou.KeyDown(*key, shift); });
-        if (taken) return true;
+        if (key && Act(TKeyDown{Form.ImageZahyou.Name(), *key, shift}).KeyTaken) return true;
     }
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
         windowHandle()->isExposed()) {
@@ -402,7 +385,6 @@ void FormMainWindow::ShowPicture() { ImageZahyou->update(); }
 
 // What the failed command drew is on screen before its error box opens.
 void FormMainWindow::ShowFailure(const std::string& text) {
-    failureShown_ = true;
     ImageZahyou->repaint();
     ShowFailureText(this, ToQString(text));
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/form_main.h"
+#include "app/form_session.h"
 #include "controls/announcer.h"
 #include "controls/combo_box.h"
 #include "controls/panel.h"
@@ -20,36 +21,37 @@
 namespace kinji {
 
 // The window in Qt: the widgets of the window's controls at their layout positions. Each widget
-// shows what its control in Form holds and passes the user's actions to it; the window builds
-// its widgets, then runs Form's FormCreate.
+// hands the user's actions to the session and shows what the session's state says of its control;
+// the window builds its widgets, then starts the session.
 class FormMainWindow : public QWidget, public TFormFace {
   public:
     FormMainWindow();
     ~FormMainWindow() override;
 
-    TFormMain Form{*this};
+    TFormSession Session{*this};
+    TFormMain& Form = Session.Form;
 
     // Widgets, owned through Qt's parent chain.
-    Panel* PanelMain;
-    ZahyouImage* ImageZahyou;
-    Panel* PanelOne;
-    QLineEdit* EditOne;
-    Panel* PanelGenten;
-    QPushButton* ButtonGenten;
-    Panel* PanelByouga;
-    QPushButton* ButtonByouga;
-    Panel* PanelClose;
-    QPushButton* ButtonClose;
-    Panel* PanelKansuu;
-    Panel* PanelSentaku;
-    ComboBox* ComboBoxKansuu;
-    QPushButton* ButtonOne;
-    Panel* PanelG;
-    QLineEdit* EditKousuu;
-    UpDown* UpDownKousuu;
-    QLabel* LabelKousuu;
+    Panel* PanelMain = nullptr;
+    ZahyouImage* ImageZahyou = nullptr;
+    Panel* PanelOne = nullptr;
+    QLineEdit* EditOne = nullptr;
+    Panel* PanelGenten = nullptr;
+    QPushButton* ButtonGenten = nullptr;
+    Panel* PanelByouga = nullptr;
+    QPushButton* ButtonByouga = nullptr;
+    Panel* PanelClose = nullptr;
+    QPushButton* ButtonClose = nullptr;
+    Panel* PanelKansuu = nullptr;
+    Panel* PanelSentaku = nullptr;
+    ComboBox* ComboBoxKansuu = nullptr;
+    QPushButton* ButtonOne = nullptr;
+    Panel* PanelG = nullptr;
+    QLineEdit* EditKousuu = nullptr;
+    UpDown* UpDownKousuu = nullptr;
+    QLabel* LabelKousuu = nullptr;
     // Speaks to a screen reader what each of the user's commands changed in the picture.
-    Announcer* AnnouncerZahyou;
+    Announcer* AnnouncerZahyou = nullptr;
 
     // Opens the window with its frame centred on the desktop.
     void ShowCentred();
@@ -72,23 +74,21 @@ class FormMainWindow : public QWidget, public TFormFace {
     void CentreFrame();
     void WireEvents();
     void UnwireEvents();
-    // Runs one of the user's actions, then tells what it changed; the description after a failure
-    // box. An action that another one sets off is told with it.
-    void Act(const std::function<void()>& action, TTell tell = TTell::Changes);
-    // The widget of a control, and the control (one that takes the focus) whose widget holds a
-    // widget.
-    QWidget* WidgetOf(const TControl* control) const;
-    const TControl* ControlHolding(const QWidget* widget) const;
+    // Hands one of the user's actions to the session and speaks what it tells; its failure boxes
+    // have opened inside it.
+    TActed Act(const TAction& action);
+    // The widget of a control by its name, and the name of the control (one that takes the focus)
+    // whose widget holds a widget, empty for none.
+    QWidget* WidgetOf(std::string_view name) const;
+    std::string_view ControlHolding(const QWidget* widget) const;
     void ShowControls();
-    void ShowControl(const TControl& control, QWidget* widget);
-    void ShowPanel(const TPanel& control, Panel* panel, const QString& caption);
-    void ShowComboBoxKansuu();
+    void ShowControl(const TControlState& control, const TFormState& state, QWidget* widget);
+    void ShowPanel(const TControlState& control, Panel* panel, const QString& caption);
+    void ShowComboBoxKansuu(const TFormState& state);
 
-    std::map<const TControl*, QWidget*> widgets_;
-    // The active control as the widgets last showed it.
-    const TControl* shownActiveControl_ = nullptr;
-    bool acting_ = false;
-    bool failureShown_ = false;
+    std::map<std::string_view, QWidget*> widgets_;
+    // The control that holds the focus as the widgets last showed it.
+    std::string_view shownFocus_;
 };
 
 // The top-left corner that centres a window's outer frame of the given size on the desktop.

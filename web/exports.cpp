@@ -1,29 +1,38 @@
 #include "web/exports.h"
 
-#include <array>
-#include <functional>
+#include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "app/form_main.h"
-#include "app/lesson_link.h"
-#include "web/form_state.h"
+#include "app/form_session.h"
+#include "app/run_command.h"
+#include "base/failure.h"
+#include "web/form_json.h"
 #include "web/web_face.h"
 
 namespace kinji {
 namespace {
 
+static_assert(offsetof(KinjiPictureRecord, Ratio) == 0);
+static_assert(offsetof(KinjiPictureRecord, Width) == 8);
+static_assert(offsetof(KinjiPictureRecord, Changed) == 16);
+static_assert(offsetof(KinjiPictureRecord, Pixels) == 32);
+
 struct Page {
-    explicit Page(double ratio) : face(ratio), form(face) {}
+    explicit Page(double ratio) : face(ratio), session(face) {}
     WebFace face;
-    TFormMain form;
-    std::string state;
-    // What a screen reader is to be told of the actions since the state was last asked for.
+    TFormSession session;
+    // What the actions since the last KinjiTakeActed told, and the failures they showed.
     std::string told;
-    // What KinjiTakeChanged last returned, which the page reads through the pointer.
-    std::array<std::int32_t, 4> changed{};
+    std::vector<std::string> failures;
+    // The texts and the record last returned, which the page reads through their pointers.
+    std::string state;
+    std::string acted;
+    KinjiPictureRecord picture{};
 };
 
 // The page's one window, made by KinjiStart.
@@ -32,27 +41,44 @@ std::optional<Page>& ThePage() {
     return page;
 }
 
-TFormMain& Form() { return ThePage()->form; }
-
-// Runs one of the user's actions and keeps what a screen reader is told of it, as the desktop
-// window tells it.
-void Act(const std::function<void()>& action, TTell tell = TTell::Changes) {
-    Page& page = *ThePage();
-    const TZahyouScene before = page.form.DescribedScene();
-    const std::size_t failures = page.face.FailureCount();
-    action();
-    const bool failed = page.face.FailureCount() > failures;
-    std::string told =
-        ZahyouTold(before, page.form.DescribedScene(), failed ? TTell::Failure : tell);
-    if (!told.empty()) page.told = std::move(told);
+void Keep(Page& page, TActed acted) {
+    if (!acted.Told.empty()) page.told = std::move(acted.Told);
+    for (std::string& failure : acted.Failures) page.failures.push_back(std::move(failure));
 }
 
-// The control of that name when it is of that kind.
-template <class Control>
-Control* Named(std::string_view name, TControlKind kind) {
-    const TControl* control = std::as_const(Form()).ControlNamed(name);
-    if (control == nullptr || control->Layout.Kind != kind) return nullptr;
-    return const_cast<Control*>(static_cast<const Control*>(control));
+// Runs a call on the page's window, none before KinjiStart has made one; whatever it throws is
+// kept as a failure box to show, so that nothing leaves the module.
+template <class Result, class Call>
+Result OnPage(Result otherwise, const Call& call) {
+    std::optional<Page>& page = ThePage();
+    if (!page) return otherwise;
+    try {
+        return call(*page);
+    } catch (const std::exception& thrown) {
+        page->failures.push_back(ThrownText(thrown));
+    } catch (...) {
+        page->failures.push_back(FailureBoxText(std::string(MsgInternalError)));
+    }
+    return otherwise;
+}
+
+void OnPage(const auto& call) {
+    OnPage(false, [&call](Page& page) {
+        call(page);
+        return false;
+    });
+}
+
+// Hands the action to the session; whether a key was taken.
+bool Act(Page& page, const TAction& action) {
+    TActed acted = page.session.Act(action);
+    const bool taken = acted.KeyTaken;
+    Keep(page, std::move(acted));
+    return taken;
+}
+
+void ActOnPage(const TAction& action) {
+    OnPage([&action](Page& page) { Act(page, action); });
 }
 
 std::optional<TKey> KeyNamed(std::string_view key) {
@@ -69,28 +95,52 @@ std::optional<TKey> KeyNamed(std::string_view key) {
 }  // namespace
 }  // namespace kinji
 
-using kinji::Act;
-using kinji::Form;
-using kinji::ThePage;
+using kinji::ActOnPage;
+using kinji::OnPage;
+using kinji::Page;
 
 extern "C" {
 
-void KinjiStart(double ratio) {
-    ThePage().emplace(ratio);
-    Form().FormCreate();
+bool KinjiStart(double ratio) {
+    if (!kinji::WebFace::TakesRatio(ratio)) return false;
+    try {
+        auto& page = kinji::ThePage();
+        page.reset();
+        page.emplace(ratio);
+        kinji::Keep(*page, page->session.Start());
+        return true;
+    } catch (...) {
+        kinji::ThePage().reset();
+        return false;
+    }
 }
 
-void KinjiOpenLesson(const char* text) { kinji::OpenLesson(Form(), ThePage()->face, text); }
+void KinjiOpenLesson(const char* text) {
+    if (text != nullptr) ActOnPage(kinji::TLessonOpened{text});
+}
 
-void KinjiPrepare() { Form().PrepareKinji(); }
+void KinjiPrepare() {
+    OnPage([](Page& page) { page.session.Form.PrepareKinji(); });
+}
 
-void KinjiSetRatio(double ratio) { ThePage()->face.SetRatio(ratio); }
+void KinjiSetRatio(double ratio) {
+    if (kinji::WebFace::TakesRatio(ratio))
+        OnPage([ratio](Page& page) { page.face.SetRatio(ratio); });
+}
 
 const char* KinjiState() {
-    kinji::Page& page = *ThePage();
-    page.state = kinji::FormStateJson(page.form, page.face, page.face.TakeFailures(), page.told);
-    page.told.clear();
-    return page.state.c_str();
+    return OnPage("{}", [](Page& page) {
+        page.state = kinji::FormStateJson(page.session.State());
+        return page.state.c_str();
+    });
+}
+
+const char* KinjiTakeActed() {
+    return OnPage("{}", [](Page& page) {
+        page.acted =
+            kinji::ActedJson(std::exchange(page.told, {}), std::exchange(page.failures, {}));
+        return page.acted.c_str();
+    });
 }
 
 const char* KinjiLayout() {
@@ -98,61 +148,54 @@ const char* KinjiLayout() {
     return layout.c_str();
 }
 
-const std::uint8_t* KinjiPixels() { return ThePage()->face.Rgba(); }
-std::int32_t KinjiPixelWidth() { return ThePage()->face.PixelWidth(); }
-std::int32_t KinjiPixelHeight() { return ThePage()->face.PixelHeight(); }
-const std::int32_t* KinjiTakeChanged() {
-    kinji::Page& page = *ThePage();
-    page.changed = page.face.TakeChanged();
-    return page.changed.data();
+const KinjiPictureRecord* KinjiPicture() {
+    static const KinjiPictureRecord none{};
+    return OnPage(&none, [](Page& page) {
+        const kinji::TPictureRecord shown = page.face.TakePicture();
+        page.picture = {shown.Ratio,
+                        shown.Width,
+                        shown.Height,
+                        {shown.Changed[0], shown.Changed[1], shown.Changed[2], shown.Changed[3]},
+                        shown.Pixels};
+        return &page.picture;
+    });
 }
 
-// 描く and 変更 are answered with the picture also when it did not change.
 void KinjiClick(const char* button) {
-    if (const auto* b = kinji::Named<kinji::TButton>(button, kinji::TControlKind::Button)) {
-        const bool drawing = b == &Form().ButtonByouga || b == &Form().ButtonOne;
-        Act([b] { b->Click(); }, drawing ? kinji::TTell::Picture : kinji::TTell::Changes);
-    }
+    if (button != nullptr) ActOnPage(kinji::TClick{button});
 }
 
 void KinjiType(const char* field, const char* text) {
-    if (auto* combo = kinji::Named<kinji::TComboBox>(field, kinji::TControlKind::ComboBox)) {
-        Act([combo, text] { combo->Typed(text); });
-    } else if (auto* edit = kinji::Named<kinji::TEdit>(field, kinji::TControlKind::Edit)) {
-        edit->Typed(text);
-    }
+    if (field != nullptr && text != nullptr) ActOnPage(kinji::TTyped{field, text});
 }
 
-void KinjiPick(int index) {
-    Act([index] { Form().ComboBoxKansuu.Picked(index); });
-}
-void KinjiStepList(int delta) {
-    Act([delta] { Form().ComboBoxKansuu.Stepped(delta); });
-}
+void KinjiPick(int index) { ActOnPage(kinji::TListPicked{index}); }
+
+void KinjiStepList(int delta) { ActOnPage(kinji::TListStepped{delta}); }
 
 void KinjiFocus(const char* control) {
-    if (const kinji::TControl* c = Form().ControlNamed(control)) {
-        Act([c] { Form().FocusEntered(*c); });
-    }
+    if (control != nullptr) ActOnPage(kinji::TFocused{control});
 }
 
-void KinjiStep(int delta) { Form().UpDownKousuu.Step(delta); }
-// A pointer's moves are told nothing, as on the desktop: the picture is told once the origin is
-// fixed.
+void KinjiStep(int delta) { ActOnPage(kinji::TSpinStepped{delta}); }
+
 bool KinjiPointerMove(std::int32_t x, std::int32_t y) {
-    const std::size_t failures = ThePage()->face.FailureCount();
-    Form().ImageZahyou.MouseMove(x, y);
-    return ThePage()->face.FailureCount() != failures;
-}
-void KinjiPointerDown() {
-    Act([] { Form().ImageZahyou.MouseDown(); });
+    return OnPage(false, [x, y](Page& page) {
+        const std::size_t failures = page.failures.size();
+        kinji::Act(page, kinji::TPointerMoved{x, y});
+        return page.failures.size() != failures;
+    });
 }
 
-bool KinjiKeyDown(const char* key, bool shift) {
-    const std::optional<kinji::TKey> named = kinji::KeyNamed(key);
-    bool taken = false;
-    if (named) Act([&] { taken = Form().ImageZahyou.KeyDown(*named, shift); });
-    return taken;
+void KinjiPointerDown() { ActOnPage(kinji::TPointerPressed{}); }
+
+bool KinjiKeyDown(const char* control, const char* key, bool shift) {
+    const std::optional<kinji::TKey> named =
+        key != nullptr ? kinji::KeyNamed(key) : std::optional<kinji::TKey>();
+    if (control == nullptr || !named) return false;
+    return OnPage(false, [control, &named, shift](Page& page) {
+        return kinji::Act(page, kinji::TKeyDown{control, *named, shift});
+    });
 }
 
 }  // extern "C"

@@ -1,33 +1,50 @@
 #pragma once
 
 // The functions the page's script calls, the browser edition's whole interface: one per kind of
-// user action, passing it to the control it is named for, and the queries for what to show
-// afterwards. Controls are named as in the window's layout ("ButtonByouga", "EditOne", ...); a
-// name of no control of the kind the action is for does nothing. The build exports exactly the
-// functions declared here.
+// user action, each handed to the window's session (app/form_session.h), and the queries for what
+// to show afterwards. Controls are named as in the window's layout ("ButtonByouga", "EditOne",
+// ...). A call that names nothing the window has does nothing, and no call throws: whatever the
+// program throws is shown as a failure box. A text is a UTF-8 string of any length in the
+// module's memory, which the caller allocates and frees; a null text does nothing. The build
+// exports exactly the functions declared here, and the page's table of them is made from this
+// file.
 
 #include <cstdint>
 
 extern "C" {
 
-// Makes the window at a device pixel ratio and runs its start-up; first of all.
-void KinjiStart(double ratio);
+// The picture, read in one call. The script reads it by these offsets: Ratio a double at 0, the
+// rest 32-bit words from 8.
+struct KinjiPictureRecord {
+    // Device pixels per window pixel.
+    double Ratio;
+    // Its size in device pixels.
+    std::int32_t Width;
+    std::int32_t Height;
+    // The part changed since the last call: left, top, width and height, a width of 0 for none.
+    std::int32_t Changed[4];
+    // Bytes R, G, B, A, row after row.
+    const std::uint8_t* Pixels;
+};
+
+// Makes the window at a device pixel ratio and runs its start-up; first of all. A ratio outside
+// the layout's "ratios" makes no window: it returns false, and every call after it does nothing.
+bool KinjiStart(double ratio);
 // Reaches the picture a lesson link's text names (the address after "#"), after the start-up.
 void KinjiOpenLesson(const char* text);
-// Draws the picture again at another device pixel ratio.
+// Draws the picture again at another device pixel ratio; one outside the layout's "ratios" is
+// refused.
 void KinjiSetRatio(double ratio);
 
-// The window's layout as JSON (form_state.h); needs no window.
+// The window's layout as JSON (form_json.h); needs no window.
 const char* KinjiLayout();
-// What the controls show now, and the failures to show since the last call, as JSON.
+// What the controls show now, as JSON; asking changes nothing.
 const char* KinjiState();
-// The graph area's pixels, bytes R, G, B, A row after row, and their size.
-const std::uint8_t* KinjiPixels();
-std::int32_t KinjiPixelWidth();
-std::int32_t KinjiPixelHeight();
-// The part of them that may have changed since the last call: left, top, width and height in
-// device pixels, a width of 0 for none. The page copies only that to its canvas.
-const std::int32_t* KinjiTakeChanged();
+// What a screen reader is to be told of the actions since the last call, and the failure boxes
+// they showed, as JSON.
+const char* KinjiTakeActed();
+// The picture, the part changed since the last call taken.
+const KinjiPictureRecord* KinjiPicture();
 
 // Works out ahead, while the page waits for the user, the values and pixels of the curve that 描く
 // would draw next, so that the press only strokes them.
@@ -35,7 +52,7 @@ void KinjiPrepare();
 
 // The user's actions.
 void KinjiClick(const char* button);
-// Text typed into a field or into the function list.
+// Text typed, pasted or undone in a field or in the function list: its whole text after.
 void KinjiType(const char* field, const char* text);
 // The focus has moved to the control of that name.
 void KinjiFocus(const char* control);
@@ -48,8 +65,8 @@ void KinjiStep(int delta);
 // changed nothing the page shows but the picture, and the page need not ask for the state.
 bool KinjiPointerMove(std::int32_t x, std::int32_t y);
 void KinjiPointerDown();
-// A key on the graph area, by the browser's name of it ("ArrowLeft", "Enter", " ", ...). Returns
-// whether the area took it, which it does only while the origin follows the pointer.
-bool KinjiKeyDown(const char* key, bool shift);
+// A key on a control, by the browser's name of it ("ArrowLeft", "Enter", " ", ...). Returns
+// whether the control took it: only the graph area does, while the origin follows the pointer.
+bool KinjiKeyDown(const char* control, const char* key, bool shift);
 
 }  // extern "C"

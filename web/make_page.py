@@ -2,16 +2,20 @@
 """Makes the browser edition's one file: the page, its styles and script, the program compiled to
 WebAssembly (emscripten's script with the module inside it) and the window's three Japanese
 fonts, cut down to the characters that the window's texts use and renamed as the fonts' licence
-asks of a changed font, with that licence inside the page; the program's icon.
+asks of a changed font, with that licence inside the page; the program's icon; and the table of
+the functions the module exports, read from their declarations (exports.h), which the page's
+script calls by it.
 
-Usage: make_page.py --module kinji_web.js --out kinji.html --texts FILE... (files whose
-characters the fonts must hold)
+Usage: make_page.py --module kinji_web.js --exports exports.h --out kinji.html --texts FILE...
+(files whose characters the fonts must hold)
 """
 
 import argparse
 import base64
 import io
+import json
 import pathlib
+import re
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -63,6 +67,38 @@ def font_face(family, path, text):
     )
 
 
+# A declaration in exports.h: its result, its name and its parameters, each on one line.
+DECLARATION = re.compile(r"^(?P<result>[\w:]+(?:\s*\*)?|const [\w:]+\s*\*)\s*"
+                         r"(?P<name>Kinji\w+)\((?P<parameters>[^)]*)\);", re.MULTILINE)
+
+
+def kind_of(declared):
+    """How the page passes a C type: a text (a UTF-8 string in the module's memory, which the page
+    allocates), a boolean, a number (also an address), or nothing."""
+    declared = " ".join(declared.split())
+    if declared == "void":
+        return None
+    if declared == "const char*" or declared == "const char *":
+        return "text"
+    if declared == "bool":
+        return "boolean"
+    if re.fullmatch(r"(const )?[\w:]+( ?\*)?", declared):
+        return "number"
+    raise SystemExit(f"make_page: no way to pass {declared!r}")
+
+
+def exports_table(header):
+    """{name: [result, [parameter, ...]]} for every function exports.h declares."""
+    table = {}
+    for match in DECLARATION.finditer(pathlib.Path(header).read_text(encoding="utf-8")):
+        parameters = [p.strip() for p in match["parameters"].split(",") if p.strip()]
+        types = [re.sub(r"\s*\b\w+$", "", p) for p in parameters]
+        table[match["name"]] = [kind_of(match["result"]), [kind_of(t) for t in types]]
+    if not table:
+        raise SystemExit(f"make_page: {header} declares no function")
+    return table
+
+
 def licence_note():
     text = LICENCE.read_text(encoding="utf-8")
     note = (
@@ -79,6 +115,7 @@ def licence_note():
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--module", required=True)
+    parser.add_argument("--exports", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--texts", nargs="+", required=True)
     args = parser.parse_args()
@@ -97,7 +134,8 @@ def main():
         "/*STYLES*/": (HERE / "page.css").read_text(encoding="utf-8"),
         "/*MODULE*/": module.replace("</script", "<\\/script"),
         "/*READ-FONTS*/": (HERE / "fonts.js").read_text(encoding="utf-8"),
-        "/*PAGE*/": (HERE / "page.js").read_text(encoding="utf-8"),
+        "/*PAGE*/": (HERE / "page.js").read_text(encoding="utf-8").replace(
+            "/*EXPORTS*/", json.dumps(exports_table(args.exports)), 1),
     }
     for marker, content in parts.items():
         if page.count(marker) != 1:

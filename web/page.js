@@ -10,29 +10,43 @@
 
 const byId = (id) => document.getElementById(id);
 
-(function Start(module) {
-  const call = {
-    start: module.cwrap("KinjiStart", null, ["number"]),
-    openLesson: module.cwrap("KinjiOpenLesson", null, ["string"]),
-    prepare: module.cwrap("KinjiPrepare", null, []),
-    setRatio: module.cwrap("KinjiSetRatio", null, ["number"]),
-    state: module.cwrap("KinjiState", "string", []),
-    pixels: module.cwrap("KinjiPixels", "number", []),
-    pixelWidth: module.cwrap("KinjiPixelWidth", "number", []),
-    pixelHeight: module.cwrap("KinjiPixelHeight", "number", []),
-    takeChanged: module.cwrap("KinjiTakeChanged", "number", []),
-    click: module.cwrap("KinjiClick", null, ["string"]),
-    type: module.cwrap("KinjiType", null, ["string", "string"]),
-    focus: module.cwrap("KinjiFocus", null, ["string"]),
-    pick: module.cwrap("KinjiPick", null, ["number"]),
-    stepList: module.cwrap("KinjiStepList", null, ["number"]),
-    step: module.cwrap("KinjiStep", null, ["number"]),
-    pointerMove: module.cwrap("KinjiPointerMove", "boolean", ["number", "number"]),
-    pointerDown: module.cwrap("KinjiPointerDown", null, []),
-    keyDown: module.cwrap("KinjiKeyDown", "boolean", ["string", "boolean"]),
-    layout: module.cwrap("KinjiLayout", "string", []),
-  };
+// The module's functions, from the table of their declarations that the build puts in the page:
+// KinjiClick as call.click, and so on. A text goes into the module's memory for the call, of any
+// length; one that does not fit is passed as no text (0), which does nothing.
+function Calls(module, declared) {
+  const encoder = new TextEncoder();
+  const calls = {};
+  for (const [name, [result, parameters]] of Object.entries(declared)) {
+    const passed = parameters.map((kind) => (kind === "text" ? "number" : kind));
+    const returned = result === "text" ? "number" : result;
+    const raw = module.cwrap(name, returned, passed);
+    const short = name.charAt(5).toLowerCase() + name.slice(6);
+    calls[short] = (...values) => {
+      const texts = [];
+      try {
+        const args = values.map((value, k) => {
+          if (parameters[k] !== "text") return value;
+          const bytes = encoder.encode(value);
+          const at = module._malloc(bytes.length + 1);
+          if (at !== 0) {
+            module.HEAPU8.set(bytes, at);
+            module.HEAPU8[at + bytes.length] = 0;
+            texts.push(at);
+          }
+          return at;
+        });
+        const answer = raw(...args);
+        return result === "text" ? module.UTF8ToString(answer) : answer;
+      } finally {
+        for (const at of texts) module._free(at);
+      }
+    };
+  }
+  return calls;
+}
 
+(function Start(module) {
+  const call = Calls(module, /*EXPORTS*/);
   const windowElement = byId("window");
   const layout = JSON.parse(call.layout());
   const [windowWidth, windowHeight] = layout.size;
@@ -56,6 +70,8 @@ const byId = (id) => document.getElementById(id);
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
   let state = null;
+  // What the last actions told and the failure boxes they showed.
+  let acted = null;
   // The address the page last gave itself.
   let shownAddress = "";
   // Whether the page has shown its first frame.
@@ -94,6 +110,8 @@ const byId = (id) => document.getElementById(id);
       comboBox: "input", upDown: "div" };
     const element = document.createElement(tags[control.kind]);
     element.id = name;
+    // A field holds as much as the desktop's: what is typed or pasted beyond is cut off.
+    if (element instanceof HTMLInputElement) element.maxLength = layout.maxLength;
     if (control.kind === "panel") {
       element.className = control.captionLeft ? "panel left" : "panel";
       const caption = document.createElement("span");
@@ -167,9 +185,11 @@ const byId = (id) => document.getElementById(id);
   }
 
   // The graph area's pixels per window pixel: the screen's device pixels at the window's scale,
-  // as the desktop draws at a display scale.
+  // as the desktop draws at a display scale, within what the window draws at (a window scaled
+  // smaller or larger has its picture scaled by the browser).
   function Ratio() {
-    return (window.devicePixelRatio || 1) * zoom;
+    const [fewest, most] = layout.ratios;
+    return Math.min(Math.max((window.devicePixelRatio || 1) * zoom, fewest), most);
   }
 
   // The whole window at the largest scale that fits the viewport, its layout unchanged, in the
@@ -254,25 +274,27 @@ const byId = (id) => document.getElementById(id);
   // Only the part of the picture changed since it was last copied is copied again (a press
   // changes the partial sum's columns), unless the canvas is new or has lost its pixels.
   function ShowPicture() {
-    const width = call.pixelWidth();
-    const height = call.pixelHeight();
-    const at = call.takeChanged();
-    const changed = [...new Int32Array(module.HEAPU8.buffer, at, 4)];
+    const at = call.picture();
+    const ratio = new Float64Array(module.HEAPU8.buffer, at, 1)[0];
+    const [width, height, ...changed] = new Int32Array(module.HEAPU8.buffer, at + 8, 6);
+    pixelsAt = new Uint32Array(module.HEAPU8.buffer, at + 32, 1)[0];
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       changed.splice(0, 4, 0, 0, width, height);
     }
     // Each of its pixels on one of the screen's.
-    const size = { width: `${width / Ratio()}px`, height: `${height / Ratio()}px` };
+    const size = { width: `${width / ratio}px`, height: `${height / ratio}px` };
     if (canvas.style.width !== size.width || canvas.style.height !== size.height) {
       Object.assign(canvas.style, size);
     }
     if (changed[2] > 0) PutPicture(...changed);
   }
+  // Where the picture's pixels are in the module's memory, as it last said.
+  let pixelsAt = 0;
   function PutPicture(left, top, width, height) {
-    const at = call.pixels();
-    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, at, canvas.width * canvas.height * 4);
+    const bytes = new Uint8ClampedArray(module.HEAPU8.buffer, pixelsAt,
+      canvas.width * canvas.height * 4);
     context.putImageData(new ImageData(bytes, canvas.width, canvas.height), 0, 0, left, top, width,
       height);
   }
@@ -314,6 +336,7 @@ const byId = (id) => document.getElementById(id);
   // What the controls hold, where the focus is, and the failures to show.
   function Show() {
     state = JSON.parse(call.state());
+    acted = JSON.parse(call.takeActed());
     if (state.closed) {
       End();
       return;
@@ -355,8 +378,8 @@ const byId = (id) => document.getElementById(id);
       if (started && !byId("FailureBox").open) FocusShown();
     }
     ShowPicture();
-    for (const text of state.failures) ShowFailure(text);
-    if (state.told !== "") Tell(state.told);
+    for (const text of acted.failures) ShowFailure(text);
+    if (acted.told !== "") Tell(acted.told);
   }
 
   // The address names the picture shown, so that a teacher can hand it out; it is replaced, not
@@ -699,7 +722,7 @@ const byId = (id) => document.getElementById(id);
   // The origin now, from the state as it is now: a move alone does not ask for it.
   function Genten() {
     Show();
-    return new URLSearchParams(state.lesson).get("genten").split(",").map(Number);
+    return state.genten;
   }
   // While the origin follows, a move changes nothing the page shows but the picture, unless it
   // fails: the page copies the picture, and asks for the rest only then (a quarter of a move).
@@ -745,7 +768,7 @@ const byId = (id) => document.getElementById(id);
 
   canvas.addEventListener("keydown", (event) => {
     let taken = false;
-    Act(() => (taken = call.keyDown(event.key, event.shiftKey)));
+    Act(() => (taken = call.keyDown(canvas.id, event.key, event.shiftKey)));
     if (taken) event.preventDefault();
   });
 

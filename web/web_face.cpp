@@ -1,22 +1,31 @@
 #include "web/web_face.h"
 
-#include <utility>
-
 namespace kinji {
 
+TPictureRecord WebFace::Picture() const {
+    const PixelImage& image = canvas_.Image();
+    const ImageCanvas::DeviceRect r = canvas_.Changed();
+    TPictureRecord record{.Pixels = reinterpret_cast<const std::uint8_t*>(image.Data()),
+                          .Width = image.Width(),
+                          .Height = image.Height(),
+                          .Ratio = canvas_.Ratio(),
+                          .Changed = {}};
+    if (!r.Empty()) {
+        record.Changed = {static_cast<std::int32_t>(r.left), static_cast<std::int32_t>(r.top),
+                          static_cast<std::int32_t>(r.right - r.left + 1),
+                          static_cast<std::int32_t>(r.bottom - r.top + 1)};
+    }
+    return record;
+}
+
+TPictureRecord WebFace::TakePicture() {
+    const TPictureRecord record = Picture();
+    canvas_.TakeChanged();
+    return record;
+}
+
 void WebFace::SetRatio(double ratio) {
-    if (ratio == canvas_.Ratio()) return;
-    canvas_.SetRatio(ratio);
+    if (TakesRatio(ratio) && ratio != canvas_.Ratio()) canvas_.SetRatio(ratio);
 }
-
-std::array<std::int32_t, 4> WebFace::TakeChanged() {
-    const ImageCanvas::DeviceRect r = canvas_.TakeChanged();
-    if (r.Empty()) return {};
-    return {static_cast<std::int32_t>(r.left), static_cast<std::int32_t>(r.top),
-            static_cast<std::int32_t>(r.right - r.left + 1),
-            static_cast<std::int32_t>(r.bottom - r.top + 1)};
-}
-
-std::vector<std::string> WebFace::TakeFailures() { return std::exchange(failures_, {}); }
 
 }  // namespace kinji

@@ -4,34 +4,34 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/form_main.h"
-#include "web/form_state.h"
+#include "app/form_session.h"
+#include "web/form_json.h"
 
 namespace kinji {
 namespace {
 
 class WebFaceTest : public ::testing::Test {
   protected:
-    void SetUp() override { form.FormCreate(); }
+    void SetUp() override { session.Start(); }
 
-    bool StateHas(const std::string& field) {
-        return FormStateJson(form, face, face.TakeFailures(), "").find(field) != std::string::npos;
-    }
+    std::array<std::int32_t, 4> TakeChanged() { return face.TakePicture().Changed; }
 
     WebFace face{1.0};
-    TFormMain form{face};
+    TFormSession session{face};
+    TFormMain& form = session.Form;
 };
 
 // The state holds what each control holds, after start-up and after commands.
 TEST_F(WebFaceTest, StateShowsTheControls) {
     const auto expectControls = [this] {
-        const std::string state = FormStateJson(form, face, {}, "");
+        const std::string state = FormStateJson(session.State());
         const std::string fields[] = {
             "\"caption\":" + JsonString(form.Caption),
             "\"PanelOne\":" + JsonString(form.PanelOne.Caption()),
@@ -45,21 +45,31 @@ TEST_F(WebFaceTest, StateShowsTheControls) {
             "\"EditOne\":" + JsonString(form.EditOne.Text()),
             "\"EditKousuu\":" + JsonString(form.EditKousuu.Text()),
             std::string("\"following\":") + (form.ImageZahyou.Enabled() ? "true" : "false"),
+            "\"genten\":[" + std::to_string(form.GentenX) + "," + std::to_string(form.GentenY) +
+                "]",
             "\"focus\":" + JsonString(std::string(form.ActiveControl()->Name())),
             "\"description\":" + JsonString(form.ImageZahyou.Description()),
+            "\"closed\":false",
         };
         for (const std::string& field : fields) {
             EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
         }
     };
     expectControls();
-    form.ComboBoxKansuu.Picked(4);
+    session.Act(TListPicked{4});
     expectControls();
-    form.ButtonGenten.Click();
+    session.Act(TClick{"ButtonGenten"});
+    session.Act(TPointerMoved{300, 200});
     expectControls();
-    form.EditOne.Typed("abc");
-    form.ButtonByouga.Click();
+    session.Act(TTyped{"EditOne", "abc"});
+    session.Act(TClick{"ButtonByouga"});
     expectControls();
+}
+
+TEST(ActedJson, HoldsWhatIsToldAndTheBoxes) {
+    EXPECT_EQ(ActedJson("", {}), R"({"told":"","failures":[]})");
+    EXPECT_EQ(ActedJson("a", {"'1\"0\\' は整数ではありません.", "b"}),
+              R"({"told":"a","failures":["'1\"0\\' は整数ではありません.","b"]})");
 }
 
 // The layout gives each control's place in the window, its parents' places added.
@@ -85,20 +95,6 @@ TEST(FormLayoutJson, PlacesEachControlInTheWindow) {
     EXPECT_EQ(field.Top, main.Top + panel.Top + own.Top);
 }
 
-// A failure is shown once: the state after it holds none.
-TEST_F(WebFaceTest, FailuresAreTakenOnce) {
-    form.EditOne.Typed("1\"0\\");
-    form.ButtonOne.Click();
-    EXPECT_TRUE(StateHas(R"("failures":["'1\"0\\' は整数ではありません."])"));
-    EXPECT_TRUE(StateHas(R"("failures":[])"));
-}
-
-TEST_F(WebFaceTest, CloseIsKept) {
-    EXPECT_TRUE(StateHas(R"("closed":false)"));
-    form.ButtonClose.Click();
-    EXPECT_TRUE(StateHas(R"("closed":true)"));
-}
-
 TEST(JsonString, EscapesWhatJsonMust) {
     EXPECT_EQ(JsonString("a\"b\\c"), R"("a\"b\\c")");
     EXPECT_EQ(JsonString(std::string("\n\t\x01", 3)), R"("\u000a\u0009\u0001")");
@@ -114,22 +110,29 @@ TEST(WebFace, PixelsInTheCanvasOrder) {
     canvas.Pen.Color = clBlue;
     canvas.MoveTo(5, 0);
     canvas.LineTo(5, 1);
-    const std::uint8_t* rgba = face.Rgba();
+    const std::uint8_t* rgba = face.Picture().Pixels;
     EXPECT_EQ((std::vector<std::uint8_t>(rgba, rgba + 4)),
               (std::vector<std::uint8_t>{10, 20, 30, 255}));
     EXPECT_EQ((std::vector<std::uint8_t>(rgba + 20, rgba + 24)),
               (std::vector<std::uint8_t>{0, 0, 255, 255}));
 }
 
-// At another ratio the same picture is drawn again on more pixels, all of them to be copied.
+// At another ratio the same picture is drawn again on more pixels, all of them to be copied; a
+// ratio no screen has is refused.
 TEST_F(WebFaceTest, NewRatioDrawsAgain) {
-    face.TakeChanged();
+    TakeChanged();
     face.SetRatio(2.0);
-    EXPECT_EQ(face.PixelWidth(), 2040);
-    EXPECT_EQ(face.PixelHeight(), 924);
-    EXPECT_EQ(face.TakeChanged(), (std::array<std::int32_t, 4>{0, 0, 2040, 924}));
+    EXPECT_EQ(face.Picture().Width, 2040);
+    EXPECT_EQ(face.Picture().Height, 924);
+    EXPECT_EQ(face.Picture().Ratio, 2.0);
+    EXPECT_EQ(TakeChanged(), (std::array<std::int32_t, 4>{0, 0, 2040, 924}));
     face.SetRatio(2.0);
-    EXPECT_EQ(face.TakeChanged()[2], 0);
+    EXPECT_EQ(TakeChanged()[2], 0);
+    for (const double ratio : {0.0, 0.2, 8.5, 99.0, -1.0, std::nan(""), HUGE_VAL}) {
+        face.SetRatio(ratio);
+        EXPECT_EQ(face.Picture().Ratio, 2.0) << ratio;
+    }
+    EXPECT_EQ(TakeChanged()[2], 0);
 }
 
 // What the page copies after each action holds every pixel that changed, the right and bottom
@@ -137,14 +140,14 @@ TEST_F(WebFaceTest, NewRatioDrawsAgain) {
 TEST_F(WebFaceTest, TheChangedPartHoldsEveryChange) {
     using Action = std::function<void()>;
     const std::vector<std::pair<std::string, Action>> actions = {
-        {"a press", [this] { form.ButtonByouga.Click(); }},
-        {"a press again", [this] { form.ButtonByouga.Click(); }},
+        {"a press", [this] { session.Act(TClick{"ButtonByouga"}); }},
+        {"a press again", [this] { session.Act(TClick{"ButtonByouga"}); }},
         {"a move of the origin",
          [this] {
-             form.ButtonGenten.Click();
-             form.ImageZahyou.MouseMove(300, 200);
+             session.Act(TClick{"ButtonGenten"});
+             session.Act(TPointerMoved{300, 200});
          }},
-        {"the origin fixed", [this] { form.ImageZahyou.MouseDown(); }},
+        {"the origin fixed", [this] { session.Act(TPointerPressed{}); }},
         {"a line at the right and bottom edges",
          [this] {
              Canvas& canvas = face.ZahyouCanvas();
@@ -156,28 +159,29 @@ TEST_F(WebFaceTest, TheChangedPartHoldsEveryChange) {
         {"another ratio", [this] { face.SetRatio(1.5); }},
     };
     const auto bytes = [this] {
-        const std::size_t size = std::size_t{4} * static_cast<std::size_t>(face.PixelWidth()) *
-                                 static_cast<std::size_t>(face.PixelHeight());
-        return std::vector<std::uint8_t>(face.Rgba(), face.Rgba() + size);
+        const TPictureRecord picture = face.Picture();
+        const std::size_t size = std::size_t{4} * static_cast<std::size_t>(picture.Width) *
+                                 static_cast<std::size_t>(picture.Height);
+        return std::vector<std::uint8_t>(picture.Pixels, picture.Pixels + size);
     };
-    face.TakeChanged();
+    TakeChanged();
     for (const auto& [what, action] : actions) {
         const std::vector<std::uint8_t> before = bytes();
-        const std::int32_t widthBefore = face.PixelWidth();
+        const std::int32_t widthBefore = face.Picture().Width;
         action();
-        const std::array<std::int32_t, 4> changed = face.TakeChanged();
-        const auto [left, top, width, height] = changed;
+        const TPictureRecord picture = face.TakePicture();
+        const auto [left, top, width, height] = picture.Changed;
         EXPECT_GT(width, 0) << what;
-        if (face.PixelWidth() != widthBefore) {
-            const std::array<std::int32_t, 4> whole{0, 0, face.PixelWidth(), face.PixelHeight()};
-            EXPECT_EQ(changed, whole) << what;
+        if (picture.Width != widthBefore) {
+            const std::array<std::int32_t, 4> whole{0, 0, picture.Width, picture.Height};
+            EXPECT_EQ(picture.Changed, whole) << what;
             continue;
         }
         const std::vector<std::uint8_t> after = bytes();
-        for (std::int32_t y = 0; y < face.PixelHeight(); ++y) {
-            for (std::int32_t x = 0; x < face.PixelWidth(); ++x) {
+        for (std::int32_t y = 0; y < picture.Height; ++y) {
+            for (std::int32_t x = 0; x < picture.Width; ++x) {
                 if (left <= x && x < left + width && top <= y && y < top + height) continue;
-                const auto at = static_cast<std::size_t>(4 * (y * face.PixelWidth() + x));
+                const auto at = static_cast<std::size_t>(4 * (y * picture.Width + x));
                 ASSERT_TRUE(
                     std::equal(after.begin() + at, after.begin() + at + 4, before.begin() + at))
                     << what << " at " << x << "," << y;
@@ -187,7 +191,7 @@ TEST_F(WebFaceTest, TheChangedPartHoldsEveryChange) {
             EXPECT_EQ(left + width, 1020);
             EXPECT_EQ(top + height, 462);
         }
-        EXPECT_EQ(face.TakeChanged()[2], 0) << what;
+        EXPECT_EQ(TakeChanged()[2], 0) << what;
     }
 }
 }  // namespace

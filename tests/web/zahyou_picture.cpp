@@ -41,7 +41,7 @@ bool Run(const std::string& action) {
     } else if (kind == "down") {
         KinjiPointerDown();
     } else if (kind == "key") {
-        KinjiKeyDown(first.c_str(), std::atoi(last.c_str()) != 0);
+        KinjiKeyDown("ImageZahyou", first.c_str(), std::atoi(last.c_str()) != 0);
     } else {
         return false;
     }
@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: zahyou_picture [--ratio R] OUT ACTION...\n";
         return 2;
     }
-    KinjiStart(ratio);
+    if (!KinjiStart(ratio)) {
+        std::cerr << "zahyou_picture: no window at ratio " << ratio << "\n";
+        return 2;
+    }
     for (int k = first + 1; k < argc; ++k) {
         if (!Run(argv[k])) {
             std::cerr << "zahyou_picture: unknown action " << argv[k] << "\n";
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
         }
     }
     std::ofstream out(argv[first], std::ios::binary);
-    const std::size_t size = static_cast<std::size_t>(KinjiPixelWidth()) * KinjiPixelHeight() * 4;
-    out.write(reinterpret_cast<const char*>(KinjiPixels()), static_cast<std::streamsize>(size));
+    const KinjiPictureRecord& picture = *KinjiPicture();
+    const std::size_t size = static_cast<std::size_t>(picture.Width) * picture.Height * 4;
+    out.write(reinterpret_cast<const char*>(picture.Pixels), static_cast<std::streamsize>(size));
     return out.good() ? 0 : 1;
 }

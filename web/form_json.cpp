@@ -1,9 +1,10 @@
-#include "web/form_state.h"
+#include "web/form_json.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "app/lesson_link.h"
+#include "app/form_controls.h"
+#include "web/web_face.h"
 
 namespace kinji {
 
@@ -32,33 +33,36 @@ std::string Field(const char* name, const std::string& value) {
 }
 
 // Each control's text, by the control's name.
-std::string ShownTexts(const TFormMain& form) {
+std::string ShownTexts(const TFormState& state) {
     std::vector<std::string> fields;
-    for (const TControl* control : form.Controls()) {
-        if (const auto text = ShownText(*control)) {
-            fields.push_back(Field(std::string(control->Name()).c_str(), JsonString(*text)));
-        }
+    for (const TControlState& control : state.Controls) {
+        if (control.Text)
+            fields.push_back(Field(std::string(control.Name).c_str(), JsonString(*control.Text)));
     }
     return JsonObject(fields);
 }
 
 // The size in points of each panel's font that the program has set.
-std::string FontSizes(const TFormMain& form) {
+std::string FontSizes(const TFormState& state) {
     std::vector<std::string> fields;
-    for (const TControl* control : form.Controls()) {
-        if (control->Layout.Kind != TControlKind::Panel) continue;
-        const int points = static_cast<const TPanel*>(control)->FontSize();
-        if (points > 0) {
-            fields.push_back(Field(std::string(control->Name()).c_str(), std::to_string(points)));
+    for (const TControlState& control : state.Controls) {
+        if (control.FontSize > 0) {
+            fields.push_back(
+                Field(std::string(control.Name).c_str(), std::to_string(control.FontSize)));
         }
     }
     return JsonObject(fields);
 }
 
-// The name of the control that holds the focus, empty for none.
-std::string ActiveControlName(const TFormMain& form) {
-    const TControl* active = form.ActiveControl();
-    return active != nullptr ? std::string(active->Name()) : std::string();
+std::string Number(long long value) { return std::to_string(value); }
+
+std::string Boolean(bool value) { return value ? "true" : "false"; }
+
+// A number as JSON writes it, exactly enough to read back the same double.
+std::string Real(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
 }
 
 std::vector<std::string> TabOrderNames() {
@@ -160,30 +164,30 @@ std::string FormLayoutJson() {
                                {std::to_string(TUpDown::RepeatDelay),
                                 std::to_string(TUpDown::RepeatInterval)},
                                ']')),
+        Field("maxLength", Number(static_cast<long long>(kMaxTextLength))),
+        Field("ratios", Joined('[', {Real(WebFace::kMinRatio), Real(WebFace::kMaxRatio)}, ']')),
     });
 }
 
-std::string FormStateJson(const TFormMain& form, const WebFace& face,
-                          const std::vector<std::string>& failures, const std::string& told) {
-    const auto text = JsonString;
-    const auto number = [](long long v) { return std::to_string(v); };
-    const auto boolean = [](bool v) { return std::string(v ? "true" : "false"); };
+std::string FormStateJson(const TFormState& state) {
     return JsonObject({
-        Field("caption", text(form.Caption)),
-        Field("texts", ShownTexts(form)),
-        Field("fontSizes", FontSizes(form)),
-        Field("comboItems", JsonStrings(form.ComboBoxKansuu.Items())),
-        Field("comboIndex", number(form.ComboBoxKansuu.ItemIndex())),
-        Field("kousuuRange",
-              Joined('[', {number(form.UpDownKousuu.Min()), number(form.UpDownKousuu.Max())}, ']')),
-        Field("following", boolean(form.ImageZahyou.Enabled())),
-        Field("focus", text(ActiveControlName(form))),
-        Field("description", text(form.ImageZahyou.Description())),
-        Field("told", text(told)),
-        Field("lesson", text(LessonText(form))),
-        Field("failures", JsonStrings(failures)),
-        Field("closed", boolean(face.Closed())),
+        Field("caption", JsonString(std::string(state.Caption))),
+        Field("texts", ShownTexts(state)),
+        Field("fontSizes", FontSizes(state)),
+        Field("comboItems", JsonStrings(state.Items)),
+        Field("comboIndex", Number(state.ItemIndex)),
+        Field("kousuuRange", Joined('[', {Number(state.KousuuMin), Number(state.KousuuMax)}, ']')),
+        Field("following", Boolean(state.Following)),
+        Field("genten", Joined('[', {Number(state.GentenX), Number(state.GentenY)}, ']')),
+        Field("focus", JsonString(std::string(state.Focus))),
+        Field("description", JsonString(state.Description)),
+        Field("lesson", JsonString(state.Lesson)),
+        Field("closed", Boolean(state.Closed)),
     });
+}
+
+std::string ActedJson(const std::string& told, const std::vector<std::string>& failures) {
+    return JsonObject({Field("told", JsonString(told)), Field("failures", JsonStrings(failures))});
 }
 
 }  // namespace kinji
