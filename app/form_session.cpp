@@ -64,7 +64,8 @@ std::optional<TTell> TFormSession::TellOf(const TAction& action) {
         return std::nullopt;
     }
     if (const auto* click = std::get_if<TClick>(&action)) {
-        if (click->Control == "ButtonByouga" || click->Control == "ButtonOne") return TTell::Picture;
+        if (click->Control == "ButtonByouga" || click->Control == "ButtonOne")
+            return TTell::Picture;
     }
     return TTell::Changes;
 }
@@ -96,7 +97,8 @@ bool TFormSession::Carry(const TAction& action) {
                     field->Typed(a.Text);
                 }
             } else if constexpr (std::is_same_v<A, TFocused>) {
-                if (const TControl* control = FocusStop(form, a.Control)) form.FocusEntered(*control);
+                if (const TControl* control = FocusStop(form, a.Control))
+                    form.FocusEntered(*control);
             } else if constexpr (std::is_same_v<A, TListPicked>) {
                 form.ComboBoxKansuu.Picked(a.Index);
             } else if constexpr (std::is_same_v<A, TListStepped>) {
@@ -120,8 +122,11 @@ TFormState TFormSession::State() const {
     TFormState state;
     state.Caption = form.Caption;
     for (const TControl* control : form.Controls()) {
-        TControlState shown{.Name = control->Name(), .Kind = control->Layout.Kind,
-                            .Text = ShownText(*control), .FontSize = 0, .Enabled = true};
+        TControlState shown{.Name = control->Name(),
+                            .Kind = control->Layout.Kind,
+                            .Text = ShownText(*control),
+                            .FontSize = 0,
+                            .Enabled = true};
         if (shown.Kind == TControlKind::Panel) {
             shown.FontSize = static_cast<const TPanel*>(control)->FontSize();
         }

@@ -102,12 +102,22 @@ TEST_F(FormSessionTest, ANestedActionIsToldWithTheOneThatSetItOff) {
 TEST_F(FormSessionTest, AnActionThatNamesNothingDoesNothing) {
     const TFormState before = session.State();
     const std::vector<TAction> actions = {
-        TClick{"ButtonNone"},           TClick{"EditOne"},       TClick{""},
-        TTyped{"ButtonByouga", "x"},    TTyped{"LabelKousuu", "x"}, TFocused{"PanelMain"},
-        TFocused{"Nothing"},            TListPicked{-1},         TListPicked{8},
-        TListPicked{1 << 30},           TKeyDown{"EditOne", TKey::Left, false},
-        TListStepped{1 << 30},          TListStepped{-2},        TSpinStepped{0},
-        TPointerMoved{10, 10},          TPointerPressed{},
+        TClick{"ButtonNone"},
+        TClick{"EditOne"},
+        TClick{""},
+        TTyped{"ButtonByouga", "x"},
+        TTyped{"LabelKousuu", "x"},
+        TFocused{"PanelMain"},
+        TFocused{"Nothing"},
+        TListPicked{-1},
+        TListPicked{8},
+        TListPicked{1 << 30},
+        TKeyDown{"EditOne", TKey::Left, false},
+        TListStepped{1 << 30},
+        TListStepped{-2},
+        TSpinStepped{0},
+        TPointerMoved{10, 10},
+        TPointerPressed{},
     };
     for (const TAction& action : actions) {
         const TActed acted = session.Act(action);

@@ -80,7 +80,8 @@ TEST_F(ExportsTest, CallsThatNameNothingDoNothing) {
     KinjiType("EditOne", nullptr);
     KinjiFocus("PanelMain");
     KinjiFocus(nullptr);
-    for (const int index : {-1, 8, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+    for (const int index :
+         {-1, 8, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
         KinjiPick(index);
     for (const int delta : {0, 2, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
         KinjiStepList(delta);

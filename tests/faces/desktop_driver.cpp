@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "ui/form_main_window.h"
+#include "web/form_json.h"
 
 namespace kinji {
 namespace {
@@ -290,6 +291,9 @@ class Driver {
             {"panelG", form_.PanelG->Caption()},
             {"following", form_.ImageZahyou->isEnabled()},
             {"closed", !form_.isVisible()},
+            {"session", QJsonDocument::fromJson(
+                            QByteArray::fromStdString(FormStateJson(form_.Session.State())))
+                            .object()},
         };
     }
 

@@ -31,9 +31,10 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 
-# What the user sees, as both faces report it.
+# What the user sees, as both faces report it, and the window's session's state that both show:
+# where a face's difference in what the user sees is inherent, the session's may differ too.
 STATE_KEYS = ("picture", "box", "focus", "label", "editOne", "editKousuu", "combo", "panelG",
-              "following", "closed")
+              "following", "closed", "session")
 
 # The controls, named as the window's widgets and the page's elements are.
 CONTROLS = ("ComboBoxKansuu", "EditOne", "ButtonOne", "ButtonGenten", "ButtonByouga", "EditKousuu",
@@ -251,6 +252,7 @@ return {
   panelG: byId('PanelG').textContent,
   following: canvas.classList.contains('following'),
   closed: false,
+  session: JSON.parse(kinjiModule.cwrap('KinjiState', 'string', [])()),
 };
 """
 
@@ -599,8 +601,9 @@ class Runner:
             desktop.close()
 
     def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop):
+        excused = set(inherent) | ({"session"} if inherent else set())
         differing = [key for key in STATE_KEYS
-                     if key not in inherent and desktop_state[key] != page_state[key]]
+                     if key not in excused and desktop_state[key] != page_state[key]]
         wrong = [key for key, value in expected.items()
                  if not (holds(value, desktop_state[key]) and holds(value, page_state[key]))]
         if not differing and not wrong:

@@ -81,6 +81,58 @@ def bad_graduation(page):
     page.wait_for("return !document.getElementById('FailureBox').open")
 
 
+def close_box(page, text):
+    """The failure box shows the text; OK closes it."""
+    assert page.run("return document.getElementById('FailureBox').open")
+    shown = page.text("FailureText")
+    assert shown == text, f"{shown[:40]}… ({len(shown)} characters)"
+    page.click("FailureOk")
+    page.wait_for("return !document.getElementById('FailureBox').open")
+
+
+def draws_on(page):
+    """描く draws the next degree, with no box."""
+    before = page.text("LabelKousuu")
+    page.type_into("EditOne", "100")
+    page.click("ButtonByouga")
+    assert not page.run("return document.getElementById('FailureBox').open")
+    assert page.text("LabelKousuu") != before
+
+
+def paste_into(page, element_id, text):
+    """Pastes over the field's text from the clipboard, as a user does with Ctrl+A, Ctrl+V."""
+    page.cdp("Browser.grantPermissions",
+             permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+    page.run("return navigator.clipboard.writeText(arguments[0])", text)
+    page.driver.find_element("id", element_id).click()
+    for key, commands in (("a", ["selectAll"]), ("v", ["paste"])):
+        for kind in ("rawKeyDown", "keyUp"):
+            page.cdp("Input.dispatchKeyEvent", type=kind, key=key, code=f"Key{key.upper()}",
+                     windowsVirtualKeyCode=ord(key.upper()), modifiers=2,
+                     commands=commands if kind == "rawKeyDown" else [])
+
+
+def long_texts(page):
+    """Texts of millions of characters, pasted into a field or carried by a lesson link: the field
+    holds the 32,767 characters the desktop's holds, the box says what the desktop's says, and the
+    page draws on."""
+    held = "1" * 32767
+    for length in (1_500_000, 10_000_000):
+        paste_into(page, "EditOne", "1" * length)
+        assert page.value("EditOne") == held, len(page.value("EditOne"))
+        page.click("ButtonOne")
+        close_box(page, f"'{held}' は整数ではありません.")
+        draws_on(page)
+    # 150,000 full-width "１", percent-encoded as the address keeps them, and a link of 2 MB.
+    page.open("#memori=" + "%EF%BC%91" * 150_000)
+    close_box(page, f"'{'１' * 32767}' は整数ではありません.")
+    draws_on(page)
+    page.open("#kansuu=" + "9" * 2_000_000)
+    close_box(page, "範囲チェックエラー.")
+    assert page.value("ComboBoxKansuu") == "9" * 32767
+    draws_on(page)
+
+
 def origin_by_mouse(page):
     page.click("ButtonGenten")
     page.mouse("mouseMoved", 300, 200)
@@ -255,6 +307,7 @@ CASES = [
     (pick_sine, {}),
     (graduation_fifty, {}),
     (bad_graduation, {}),
+    (long_texts, {}),
     (origin_by_mouse, {}),
     (origin_by_finger, {}),
     (origin_by_keyboard, {}),
