@@ -416,9 +416,8 @@ SoftExtended Sqrt(SoftExtended a) {
 // edge takes the general operations.
 //
 // The quick step shifts and rounds its words itself, for normal numbers only, with RoundInPlace at
-// the word boundary rather than through Rounding::Normalized and Rounding::To: that way the
-// partial sums at degree 50 that bench/curve_cost times take about 0.94 times as long (the
-// fastest of 301 curves of functions 1, 5 and 6, median ratio over 12 alternating runs). So every
+// the word boundary rather than through Rounding::Normalized and Rounding::To, which makes the
+// partial sums quicker (docs/performance.md, "Figures behind the code's comments"). So every
 // product and sum it rounds must be a normal extended number. It takes r and c only when they are
 // normal doubles (their leading bits weigh 2^-1022 to 2^1023), and t only when its leading bit
 // weighs 2^e with |e| <= kSafe:

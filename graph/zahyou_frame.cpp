@@ -21,7 +21,8 @@ void ZahyouFrame::CalcRange() {
 
 // The row is rounded (and may fail) before the column. The fields are read before either is
 // rounded: read after the rounding's stores to the stack, each read waited for them when the
-// frame lay on the stack a little above (four times the cost of the whole conversion).
+// frame lay on the stack a little above (docs/performance.md, "Figures behind the code's
+// comments").
 // gentenY - memori * y is computed as -memori * y + gentenY, which rounds the same: negating is
 // exact, and rounding to nearest is symmetric.
 ZahyouFrame::Pixel ZahyouFrame::ToPixel(double x, double y) const {

@@ -41,8 +41,11 @@ double SqrtOneMinusSquare(double x) {
 
 }  // namespace
 
-// The transcendental functions come from the platform's library in its widest format, which is
-// the extended one on x86 and binary128 elsewhere: their last bits may differ between platforms.
+// The transcendental functions come from the platform's library in its widest format, and their
+// last bits differ between platforms. On x86 glibc's expl, logl, sinl, cosl and atanl compute in
+// the x87 extended format; on arm64 glibc's are binary128. Under this emscripten (Debian's 3.1.6)
+// sinl, cosl and atanl are binary128 too, but expl and logl are musl's double exp and log: there
+// eˣ and log(1 − x) take their argument rounded to a double and are exact to a double only.
 double KansuuValue(double x) {
     const long double widest = x;
     switch (KansuuNo) {
