@@ -15,7 +15,12 @@
   from the page's handling of it to the canvas updated; the page's
   longest main-thread task while it starts (at 1 time, in a browser just started), against 50 ms.
 
+With --before naming another build of the page, only the throttled click and move are measured,
+at CPU x1 and x6, for both pages in turn (ROUNDS rounds, a browser each), and the other build's
+medians are given as a ratio to this one's.
+
 Usage: /usr/bin/python3 bench/web_cost.py build-web/kinji.html build-bench/kinji [runs]
+       /usr/bin/python3 bench/web_cost.py build-web/kinji.html --before other/kinji.html [rounds]
 """
 
 import pathlib
@@ -172,7 +177,29 @@ def first_picture_ms(driver, page):
         "return performance.getEntriesByName('kinji-first-picture')[0].startTime")
 
 
+def side_by_side(page, before, rounds):
+    """The throttled costs of both pages, taken in turn so that both see the same load."""
+    names = ("again at degree 50", "stepping with a pause", "back to back", "move of the origin")
+    for rate in (1, 6):
+        costs = {page: [], before: []}
+        for round_number in range(rounds):
+            for which in (page, before):
+                costs[which].append(throttled_costs(which, rate))
+                label = "this build" if which == page else "the build before"
+                print(f"CPU x{rate} round {round_number + 1}, {label}: " +
+                      ", ".join(f"{name} {cost:.1f} ms" for name, cost in
+                                zip(names, costs[which][-1])), flush=True)
+        for k, name in enumerate(names):
+            now = statistics.median(c[k] for c in costs[page])
+            then = statistics.median(c[k] for c in costs[before])
+            print(f"CPU x{rate} {name}: this build {now:.2f} ms, the build before {then:.2f} ms "
+                  f"({then / now:.2f} times this build's)")
+
+
 def main():
+    if len(sys.argv) > 3 and sys.argv[2] == "--before":
+        side_by_side(sys.argv[1], sys.argv[3], int(sys.argv[4]) if len(sys.argv) > 4 else 3)
+        return
     page, desktop = sys.argv[1:3]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     peer = subprocess.Popen(["/usr/bin/python3", str(HERE / "matplotlib_peer.py"), "--serve"],

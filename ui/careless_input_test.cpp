@@ -9,6 +9,9 @@
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
+#include "app/form_controls.h"
+#include "app/run_command.h"
+#include "base/failure.h"
 #include "series/series.h"
 #include "ui/form_fixture.h"
 
@@ -96,6 +99,29 @@ TEST_F(CarelessInputTest, AnEntrysTextTypedOrPastedIntoTheListPicksNothing) {
     EXPECT_EQ(failures, QStringList(2, QStringLiteral(u"範囲チェックエラー.")));
     EXPECT_EQ(form->Form.ComboBoxKansuu.ItemIndex(), -1);
     EXPECT_EQ(KansuuNo, 1);
+}
+
+// A paste of millions of characters: the field holds 32,767 of them, the box shows them as the
+// page's does, and the window draws on once the graduation is mended.
+TEST_F(CarelessInputTest, APasteOfMillionsOfCharactersIsCutToWhatTheFieldHolds) {
+    const std::string held(kMaxTextLength, '1');
+    for (const qsizetype length : {1'500'000, 10'000'000}) {
+        Focus(form->EditOne);
+        form->EditOne->selectAll();
+        QGuiApplication::clipboard()->setText(QString(length, QLatin1Char('1')));
+        QTest::keyClick(form->EditOne, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form->Form.EditOne.Text(), held);
+        // Leaving the field applies the graduation, then the button does.
+        Click(form->ButtonOne);
+        const QString box = QString::fromStdString(FailureBoxText(NotIntegerMessage(held)));
+        EXPECT_EQ(failures, QStringList(2, box));
+        failures.clear();
+        form->EditOne->setText(QStringLiteral("100"));
+        const QString before = form->LabelKousuu->text();
+        Click(form->ButtonByouga);
+        EXPECT_TRUE(failures.isEmpty());
+        EXPECT_NE(form->LabelKousuu->text(), before);
+    }
 }
 
 }  // namespace
