@@ -148,13 +148,6 @@ TFormState TFormSession::State() const {
     return state;
 }
 
-const TControlState* TFormState::Control(std::string_view name) const {
-    for (const TControlState& control : Controls) {
-        if (control.Name == name) return &control;
-    }
-    return nullptr;
-}
-
 void TFormSession::ShowFailure(const std::string& text) {
     failures_.push_back(text);
     face_.ShowFailure(text);

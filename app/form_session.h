@@ -86,6 +86,7 @@ class TFormSession : private TFormFace {
     TFormSession& operator=(const TFormSession&) = delete;
 
   private:
+    // Before Form, which is made with the session as its face: the session hears each failure.
     TFormFace& face_;
 
   public:
@@ -98,10 +99,6 @@ class TFormSession : private TFormFace {
     TActed Act(const TAction& action);
     // What every control shows now, with the picture.
     TFormState State() const;
-    // The picture alone, for a face that copies it after each move of the origin.
-    TPictureRecord Picture() const override { return face_.Picture(); }
-    // Whether the window has been closed.
-    bool Closed() const { return closed_; }
 
   private:
     // What the action tells: the picture also when nothing changed for 描く and 変更, nothing for
@@ -118,6 +115,7 @@ class TFormSession : private TFormFace {
     std::int32_t ZahyouHeight() const override { return face_.ZahyouHeight(); }
     void PlacePointer(std::int32_t x, std::int32_t y) override { face_.PlacePointer(x, y); }
     void ShowPicture() override { face_.ShowPicture(); }
+    TPictureRecord Picture() const override { return face_.Picture(); }
     void ShowFailure(const std::string& text) override;
     void Close() override;
 

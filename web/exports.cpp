@@ -180,11 +180,10 @@ void KinjiFocus(const char* control) {
 void KinjiStep(int delta) { ActOnPage(kinji::TSpinStepped{delta}); }
 
 bool KinjiPointerMove(std::int32_t x, std::int32_t y) {
-    return OnPage(false, [x, y](Page& page) {
-        const std::size_t failures = page.failures.size();
-        kinji::Act(page, kinji::TPointerMoved{x, y});
-        return page.failures.size() != failures;
-    });
+    const std::optional<Page>& page = kinji::ThePage();
+    const std::size_t failures = page ? page->failures.size() : 0;
+    ActOnPage(kinji::TPointerMoved{x, y});
+    return page && page->failures.size() != failures;
 }
 
 void KinjiPointerDown() { ActOnPage(kinji::TPointerPressed{}); }
