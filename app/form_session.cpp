@@ -5,6 +5,7 @@
 
 #include "app/lesson_link.h"
 #include "app/run_command.h"
+#include "base/failure.h"
 
 namespace kinji {
 namespace {
@@ -58,13 +59,13 @@ TActed TFormSession::Act(const TAction& action) {
     return acted;
 }
 
-std::optional<TTell> TFormSession::TellOf(const TAction& action) {
+std::optional<TTell> TFormSession::TellOf(const TAction& action) const {
     if (std::holds_alternative<TPointerMoved>(action) ||
         std::holds_alternative<TLessonOpened>(action)) {
         return std::nullopt;
     }
     if (const auto* click = std::get_if<TClick>(&action)) {
-        if (click->Control == "ButtonByouga" || click->Control == "ButtonOne")
+        if (click->Control == Form.ButtonByouga.Name() || click->Control == Form.ButtonOne.Name())
             return TTell::Picture;
     }
     return TTell::Changes;
@@ -75,8 +76,10 @@ bool TFormSession::CarryCaught(const TAction& action) {
         return Carry(action);
     } catch (const std::exception& thrown) {
         ShowFailure(ThrownText(thrown));
-        return false;
+    } catch (...) {
+        ShowFailure(FailureBoxText(std::string(MsgInternalError)));
     }
+    return false;
 }
 
 bool TFormSession::Carry(const TAction& action) {

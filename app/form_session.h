@@ -104,7 +104,7 @@ class TFormSession : private TFormFace {
     // What the action tells: the picture also when nothing changed for 描く and 変更, nothing for
     // a pointer's move (the origin is told once it is fixed) or a lesson link, what changed for
     // every other action.
-    static std::optional<TTell> TellOf(const TAction& action);
+    std::optional<TTell> TellOf(const TAction& action) const;
     // Carries the action out, as the window's handlers do; whether a key was taken.
     bool Carry(const TAction& action);
     // Carries it out and shows whatever it throws beyond the window's own failures as a failure.
