@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -330,9 +331,11 @@ std::string_view FormMainWindow::ControlHolding(const QWidget* widget) const {
     return {};
 }
 
+// Along an axis where the frame is larger than the desktop, its start is the desktop's: the title
+// bar and the function list stay on the screen, and what does not fit runs off its far side.
 QPoint CentredFramePosition(const QRect& desktop, const QSize& frame) {
-    return {desktop.x() + (desktop.width() - frame.width()) / 2,
-            desktop.y() + (desktop.height() - frame.height()) / 2};
+    return {desktop.x() + std::max(0, (desktop.width() - frame.width()) / 2),
+            desktop.y() + std::max(0, (desktop.height() - frame.height()) / 2)};
 }
 
 // A window manager adds its frame once the window is shown: the window is centred again when it is

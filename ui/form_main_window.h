@@ -91,7 +91,8 @@ class FormMainWindow : public QWidget, public TFormFace {
     std::string_view shownFocus_;
 };
 
-// The top-left corner that centres a window's outer frame of the given size on the desktop.
+// The top-left corner that centres a window's outer frame of the given size on the desktop; a
+// frame larger than the desktop starts at its top or left edge.
 QPoint CentredFramePosition(const QRect& desktop, const QSize& frame);
 
 }  // namespace kinji

@@ -151,7 +151,7 @@ TEST_F(FormMainTest, FunctionListRowsAreFifteenPixelsHigh) {
     form->ComboBoxKansuu->hidePopup();
 }
 
-TEST(CentredFramePosition, CentresTheOuterFrameOnTheDesktop) {
+TEST(CentredFramePosition, CentresTheOuterFrameOnTheDesktopWithItsCornerOnIt) {
     struct Case {
         QRect desktop;
         QSize frame;
@@ -161,7 +161,9 @@ TEST(CentredFramePosition, CentresTheOuterFrameOnTheDesktop) {
         {{0, 0, 1280, 800}, {1036, 594}, {122, 103}},
         {{0, 0, 1280, 800}, {1020, 556}, {130, 122}},     // no frame: the client area itself
         {{0, 32, 1920, 1048}, {1037, 595}, {441, 258}},   // desktop below a top bar; odd sizes
-        {{1920, 0, 1024, 768}, {1036, 594}, {1914, 87}},  // second screen, window wider than it
+        {{1920, 0, 1024, 768}, {1036, 594}, {1920, 87}},  // second screen, window wider than it
+        {{0, 0, 640, 480}, {1036, 594}, {0, 0}},          // a small screen: the title bar on it
+        {{0, 24, 1280, 500}, {1036, 594}, {122, 24}},     // too low only: below the top bar
     };
     for (const Case& c : cases) EXPECT_EQ(CentredFramePosition(c.desktop, c.frame), c.topLeft);
 }
