@@ -452,6 +452,11 @@ function Calls(module, declared) {
     byId("FailureOk").focus();
   }
   byId("FailureBox").addEventListener("close", NextFailure);
+  // The box keeps the keyboard until it is closed, as the desktop's does: Tab and Shift+Tab stay on
+  // its one button, where Return, Space or Escape close it.
+  byId("FailureBox").addEventListener("keydown", (event) => {
+    if (event.key === "Tab") event.preventDefault();
+  });
   // A click in the box beside its button, or beside the box, leaves the focus on the button.
   byId("FailureBox").addEventListener("mousedown", (event) => {
     if (event.target !== byId("FailureOk")) event.preventDefault();
