@@ -631,7 +631,25 @@ function Calls(module, declared) {
     OpenList(list.hidden, event.pointerType === "touch");
   });
   combo.addEventListener("blur", () => OpenList(false));
-  byId("KansuuShade").addEventListener("pointerdown", () => OpenList(false));
+  // The press on the shade closes the list and does nothing more: the click that follows it is
+  // swallowed, also where a finger's tap makes it on the control under the finger once the shade
+  // has gone. A new press or a key ends the wait for it.
+  let swallowClick = false;
+  byId("KansuuShade").addEventListener("pointerdown", () => {
+    OpenList(false);
+    swallowClick = true;
+  });
+  for (const type of ["pointerdown", "keydown"]) {
+    window.addEventListener(type, (event) => {
+      if (event.target !== byId("KansuuShade")) swallowClick = false;
+    }, { capture: true });
+  }
+  window.addEventListener("click", (event) => {
+    if (!swallowClick) return;
+    swallowClick = false;
+    event.stopPropagation();
+    event.preventDefault();
+  }, { capture: true });
   combo.addEventListener("keydown", (event) => {
     const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
     const toggles = event.key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(event.key));

@@ -155,6 +155,21 @@ def finger_taps(page):
     assert page.run("return !document.getElementById('Ended').hidden")
 
 
+def a_tap_outside_the_open_list(page):
+    """With the function list's drop-down open, a tap elsewhere only closes it, as a click does:
+    on 描く it draws nothing, on 終了 it ends nothing."""
+    for button in ("ButtonByouga", "ButtonClose"):
+        tap_on(page, "KansuuDrop")
+        assert page.run("return !document.getElementById('KansuuList').hidden")
+        tap_on(page, button)
+        assert page.run("return document.getElementById('KansuuList').hidden")
+        assert page.text("LabelKousuu") == "ｎ＝ 1"
+        assert page.run("return document.getElementById('Ended').hidden")
+    # The tap after it is the button's.
+    tap_on(page, "ButtonByouga")
+    assert page.text("LabelKousuu") == "ｎ＝ 2"
+
+
 def nothing_moves(page):
     """A swipe and a double tap on the graph and on panels, and a pinch while the origin follows,
     leave the page where it was and the picture as it was. (Headless Chromium zooms on no double
@@ -242,6 +257,7 @@ CASES = [
       (LAPTOP, PROJECTOR, IPAD_LANDSCAPE, IPAD_PORTRAIT, PHONE)),
     (hit_areas, {"device": IPAD_LANDSCAPE}),
     (finger_taps, {"device": IPAD_LANDSCAPE}),
+    (a_tap_outside_the_open_list, {"device": IPAD_LANDSCAPE}),
     (nothing_moves, {"device": IPAD_PORTRAIT}),
     (ending_and_starting_again, {}),
     (lesson_link, {"device": IPAD_LANDSCAPE}),
