@@ -490,8 +490,28 @@ function Calls(module, declared) {
   for (const name of named("button")) {
     byId(name).addEventListener("click", () => Act(() => call.click(name)));
   }
-  for (const name of named("edit")) {
-    byId(name).addEventListener("input", (event) => call.type(name, event.target.value));
+  for (const name of named("edit")) OnEdited(byId(name), (text) => call.type(name, text));
+  // A field's text goes to the window after each edit; an input method's composition goes once it
+  // is committed, as one edit, as the desktop's fields take it: its steps are not the user's text
+  // yet. Engines differ in whether the committing input comes before or after compositionend; it
+  // is passed once.
+  function OnEdited(field, edited) {
+    let committed = null;
+    field.addEventListener("input", (event) => {
+      if (event.isComposing) return;
+      const text = field.value;
+      if (committed === text) {
+        committed = null;
+        return;
+      }
+      committed = null;
+      edited(text);
+    });
+    field.addEventListener("compositionend", () => {
+      committed = field.value;
+      edited(committed);
+    });
+    field.addEventListener("keydown", () => (committed = null));
   }
   for (const field of undo.keys()) EditAsOnTheDesktop(field);
   // A field of one line has no line to go to: the keys that would move its caret there do
@@ -502,6 +522,7 @@ function Calls(module, declared) {
     });
   }
   spinField.addEventListener("keydown", (event) => {
+    if (event.isComposing) return;
     if (event.key === "PageUp" || event.key === "PageDown") event.preventDefault();
     const delta = { ArrowUp: 1, ArrowDown: -1 }[event.key];
     if (delta === undefined) return;
@@ -578,7 +599,7 @@ function Calls(module, declared) {
 
   // What is typed, pasted or undone in the function list is typing, even when it reads as an
   // entry; only the drop-down list picks.
-  combo.addEventListener("input", () => Act(() => call.type(combo.id, combo.value)));
+  OnEdited(combo, (text) => Act(() => call.type(combo.id, text)));
 
   // The function list's drop-down: opened by its arrow, Alt+Down or F4; while open, the arrow
   // keys move through it, Return or a click picks, Escape or a click elsewhere closes it. Closed,
@@ -651,6 +672,8 @@ function Calls(module, declared) {
     event.preventDefault();
   }, { capture: true });
   combo.addEventListener("keydown", (event) => {
+    // The keys of an input method's composition are its own.
+    if (event.isComposing) return;
     const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
     const toggles = event.key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(event.key));
     const delta = { ArrowUp: -1, PageUp: -1, ArrowDown: 1, PageDown: 1 }[event.key];

@@ -133,6 +133,47 @@ def long_texts(page):
     draws_on(page)
 
 
+def window_text(page, name):
+    """What the window holds in a control, as its session says."""
+    return page.run("return JSON.parse(kinjiModule.cwrap('KinjiState', 'string', [])())"
+                    ".texts[arguments[0]]", name)
+
+
+def compose(page, element_id, steps, committed, during=lambda: None):
+    """An input method's composition in the field, over its text, step by step, then committed;
+    during is checked after each step."""
+    page.driver.find_element("id", element_id).click()
+    page.run("document.getElementById(arguments[0]).select()", element_id)
+    for step in steps:
+        page.cdp("Input.imeSetComposition", text=step, selectionStart=len(step),
+                 selectionEnd=len(step))
+        during()
+    page.cdp("Input.insertText", text=committed)
+
+
+def input_method(page):
+    """A composition reaches the window once, when it is committed, as the desktop's fields take
+    it: in the function list its first key opens no box, and the committed text one; a field
+    holds its text before until then."""
+    def no_box():
+        assert not page.run("return document.getElementById('FailureBox').open")
+
+    compose(page, "ComboBoxKansuu", ["s", "す", "すい"], "水", no_box)
+    assert page.value("ComboBoxKansuu") == "水"
+    close_box(page, "範囲チェックエラー.")
+    # The degree field first: leaving the graduation field would apply its text.
+    for field, steps, committed in (("EditKousuu", ["１"], "１"),
+                                    ("EditOne", ["５", "５０"], "５０")):
+        before = window_text(page, field)
+
+        def unchanged(field=field, before=before):
+            assert window_text(page, field) == before, field
+
+        compose(page, field, steps, committed, unchanged)
+        assert window_text(page, field) == committed == page.value(field)
+    no_box()
+
+
 def origin_by_mouse(page):
     page.click("ButtonGenten")
     page.mouse("mouseMoved", 300, 200)
@@ -308,6 +349,7 @@ CASES = [
     (graduation_fifty, {}),
     (bad_graduation, {}),
     (long_texts, {}),
+    (input_method, {}),
     (origin_by_mouse, {}),
     (origin_by_finger, {}),
     (origin_by_keyboard, {}),
