@@ -76,8 +76,14 @@ function Calls(module, declared) {
   let shownAddress = "";
   // Whether the page has shown its first frame.
   let started = false;
-  // Each text field's own undo: the texts it held before each run of the user's editing.
-  const undo = new Map([...fields, combo].map((field) => [field, []]));
+  // Each text field's own undo and redo: the texts it held before each run of the user's editing,
+  // and those undone since, each with its selection.
+  const edits = new Map([...fields, combo].map((field) => [field, { undo: [], redo: [] }]));
+  function ForgetEdits(field) {
+    const { undo, redo } = edits.get(field);
+    undo.length = 0;
+    redo.length = 0;
+  }
 
   // The window's elements, made from its layout, each at its place in the window: the panels and
   // other elements first, in the layout's order, then the controls that take the focus, in the
@@ -325,12 +331,12 @@ function Calls(module, declared) {
     if (element.textContent !== text) element.textContent = text;
   }
 
-  // A text the program puts in a field starts the field's undo afresh, as on the desktop.
+  // A text the program puts in a field starts the field's undo and redo afresh, as on the desktop.
   function SetValue(id, text) {
     const element = byId(id);
     if (element.value === text) return;
     element.value = text;
-    undo.get(element).length = 0;
+    ForgetEdits(element);
   }
 
   // What the controls hold, where the focus is, and the failures to show.
@@ -513,7 +519,7 @@ function Calls(module, declared) {
     });
     field.addEventListener("keydown", () => (committed = null));
   }
-  for (const field of undo.keys()) EditAsOnTheDesktop(field);
+  for (const field of edits.keys()) EditAsOnTheDesktop(field);
   // A field of one line has no line to go to: the keys that would move its caret there do
   // nothing, as on the desktop.
   for (const field of fields.filter((f) => f !== spinField)) {
@@ -531,37 +537,52 @@ function Calls(module, declared) {
   });
   // A text field edits as the desktop's does: its own undo (Chromium's undo is one for the whole
   // page and would go on into another field), a run of typing undone at once, up to the last
-  // text the program put there; no redo; and Left or Right on a selection moves the caret one
-  // character from the selection's moving end.
+  // text the program put there, and redone with Ctrl+Shift+Z or Ctrl+Y until the next edit; an
+  // undo selects again what the run replaced, a redo leaves the caret after what it typed again;
+  // and Left or Right on a selection moves the caret one character from the selection's moving end.
   function EditAsOnTheDesktop(field) {
-    const history = undo.get(field);
+    const { undo, redo } = edits.get(field);
     let typing = false;
+    const now = () => ({ text: field.value, start: field.selectionStart, end: field.selectionEnd,
+      direction: field.selectionDirection });
     field.addEventListener("beforeinput", (event) => {
       if (event.inputType.startsWith("history")) {
         event.preventDefault();
-      } else if (!typing && event.inputType !== "insertLineBreak") {
-        history.push(field.value);
+      } else if (event.inputType !== "insertLineBreak") {
+        if (!typing) undo.push(now());
+        redo.length = 0;
         typing = true;
       }
     });
+    // The field as it is goes to the other list. What is typed straight after a redo joins the
+    // run it typed again, as the desktop's field joins them.
+    const step = (from, to) => {
+      to.push(now());
+      const { text, start, end, direction } = from.pop();
+      field.value = text;
+      field.setSelectionRange(start, end, direction);
+      typing = from === redo;
+      field.dispatchEvent(new Event("input"));
+    };
     field.addEventListener("pointerdown", () => (typing = false));
     field.addEventListener("keydown", (event) => {
       const modified = event.altKey || event.metaKey;
       const key = event.key.toLowerCase();
       if (event.ctrlKey && !modified && (key === "y" || key === "z")) {
         event.preventDefault();
-        if (key === "z" && !event.shiftKey && history.length > 0 && history.at(-1) !== field.value) {
-          field.value = history.pop();
-          typing = false;
-          field.dispatchEvent(new Event("input"));
-        }
+        const undoing = key === "z" && !event.shiftKey;
+        const redoing = (key === "z" && event.shiftKey) || (key === "y" && !event.shiftKey);
+        if (undoing && undo.length > 0 && undo.at(-1).text !== field.value) step(undo, redo);
+        else if (redoing && redo.length > 0) step(redo, undo);
         return;
       }
       if (!["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) return;
-      // The caret moves: what is typed next is a run of its own.
-      typing = false;
       const start = field.selectionStart;
       const end = field.selectionEnd;
+      // Where the caret moves, what is typed next is a run of its own; a key that moves nothing
+      // (Right at the end) leaves the run going.
+      const back = event.key === "ArrowLeft" || event.key === "Home";
+      if (start !== end || (back ? start > 0 : end < field.value.length)) typing = false;
       const plain = !(event.shiftKey || event.ctrlKey || modified);
       if (!event.key.startsWith("Arrow") || start === end || !plain) return;
       const caret = (field.selectionDirection === "backward" ? start : end) +
@@ -644,7 +665,7 @@ function Calls(module, declared) {
     OpenList(false);
     Act(() => call.pick(index));
     combo.setSelectionRange(combo.value.length, combo.value.length);
-    undo.get(combo).length = 0;
+    ForgetEdits(combo);
   }
   // The arrow opens the list when pressed, as the desktop's does, also when the press first took
   // the focus from a field whose failure box is then shown.

@@ -151,6 +151,20 @@ TABLE = [
                                    "key Return", "click OK"]),
     Row("undo in the function list",
         ["click ComboBoxKansuu", "key Ctrl+A", "type x", "key Ctrl+Z"]),
+    # Ctrl+Shift+Z and Ctrl+Y redo; each undo or redo of the list's text runs its command.
+    Row("undo and redo in the function list",
+        ["click ComboBoxKansuu", "key Ctrl+A", "type x", "click OK", "key Ctrl+Z", "click OK",
+         "key Ctrl+Shift+Z", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Y"],
+        expect={4: {"combo": "1／(1－ｘ)"}, 6: {"combo": "x"}, 10: {"combo": "x"}}),
+    # An undo selects what its run replaced; typing straight after a redo, or after a key that
+    # moves no caret, joins the run before it.
+    Row("undo and redo in a field",
+        [*graduation(50), "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Z", "type 7", "key Ctrl+Y",
+         "key Ctrl+Z", "key Ctrl+Shift+Z", "type 9", "key Left", "key Ctrl+Z", "type 3",
+         "key Right", "type 4", "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Y"],
+        expect={3: {"editOne": "100"}, 4: {"editOne": "50"}, 6: {"editOne": "7"},
+                7: {"editOne": "7"}, 10: {"editOne": "79"}, 12: {"editOne": "100"},
+                15: {"editOne": "34"}, 16: {"editOne": "100"}, 19: {"editOne": "34"}}),
     Row("pick sin", ["pick 4"]),
     Row("pick entry 1", ["pick 1"]),
     Row("draw up to degree 50 and once more", ["click ButtonByouga"] * 51),
