@@ -716,6 +716,20 @@ function Calls(module, declared) {
     event.preventDefault();
   });
 
+  // A wheel over the focused function list steps through it, a notch an entry, as the desktop's list
+  // does; over a list without the focus it does nothing (and scrolls nothing either way).
+  let wheelTurned = 0;
+  combo.addEventListener("wheel", (event) => {
+    event.preventDefault();
+    if (document.activeElement !== combo || !list.hidden) return;
+    wheelTurned += event.deltaY / [100, 3, 1][event.deltaMode];
+    while (Math.abs(wheelTurned) >= 1) {
+      const delta = Math.sign(wheelTurned);
+      wheelTurned -= delta;
+      Act(() => call.stepList(delta));
+    }
+  }, { passive: false });
+
   // The focus moves as on the desktop: a control that takes the focus takes it when pressed (also
   // a button, which some browsers leave unfocused), and a press anywhere else in the window, on a
   // panel, a label, a spin arrow or the fixed graph area, leaves it where it was. The graph area

@@ -22,8 +22,11 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QSpontaneKeyEvent>
 #include <QWindow>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -357,6 +360,9 @@ class Driver {
             return std::vector<Step>{[this] { ClickListArrow(); },
                                      [this, index] { ClickListEntry(index); }};
         }
+        if (verb == QStringLiteral("wheel") && words.size() == 2 && Control(words[0]) != nullptr) {
+            return std::vector<Step>{[this, words] { Wheel(words[0], words[1].toInt()); }};
+        }
         if (verb == QStringLiteral("away")) {
             return std::vector<Step>{[this] { SwitchAwayAndBack(); }};
         }
@@ -382,6 +388,20 @@ class Driver {
         Mouse(QTest::MousePress, widget, ClickPoint(widget));
         QTest::qWait(ms);
         Mouse(QTest::MouseRelease, widget, ClickPoint(widget));
+    }
+
+    // Notches of a mouse wheel over the widget, down for a positive count, as the window system
+    // delivers them.
+    void Wheel(const QString& name, int notches) {
+        QWidget* widget = Control(name);
+        const QPointF at = ClickPoint(widget);
+        for (int k = 0; k < std::abs(notches); ++k) {
+            QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(),
+                              QPoint(0, notches > 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            QApplication::sendEvent(widget, &wheel);
+        }
     }
 
     void PressKey(QKeyCombination key) {

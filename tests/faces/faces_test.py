@@ -165,6 +165,13 @@ TABLE = [
         expect={3: {"editOne": "100"}, 4: {"editOne": "50"}, 6: {"editOne": "7"},
                 7: {"editOne": "7"}, 10: {"editOne": "79"}, 12: {"editOne": "100"},
                 15: {"editOne": "34"}, 16: {"editOne": "100"}, 19: {"editOne": "34"}}),
+    Row("the wheel over the focused function list steps through it",
+        ["click ComboBoxKansuu", "wheel ComboBoxKansuu 1", "wheel ComboBoxKansuu 2",
+         "wheel ComboBoxKansuu -1"],
+        expect={1: {"combo": "√(1－ｘ)"}, 2: {"combo": "log(1－ｘ)"}, 3: {"combo": "ｅ^ｘ"}}),
+    Row("the wheel over the list without the focus does nothing",
+        [*graduation("abc"), "wheel ComboBoxKansuu 1"],
+        expect={3: {"combo": "1／(1－ｘ)", "box": None, "focus": "EditOne"}}),
     Row("pick sin", ["pick 4"]),
     Row("pick entry 1", ["pick 1"]),
     Row("draw up to degree 50 and once more", ["click ButtonByouga"] * 51),
@@ -409,6 +416,13 @@ class Page:
     def do_paste(self, text):
         self.run("return navigator.clipboard.writeText(arguments[0])", text)
         self.do_key("Ctrl+V")
+
+    def do_wheel(self, rest):
+        name, notches = rest.split()
+        x, y = self.click_point(name)
+        for _ in range(abs(int(notches))):
+            self.cdp("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=0,
+                     deltaY=100 if int(notches) > 0 else -100)
 
     def do_move(self, rest):
         self.mouse("mouseMoved", *self.area_point(rest))
