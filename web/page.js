@@ -434,6 +434,8 @@ function Calls(module, declared) {
 
   // One modal box a failure, the next once it is closed.
   const failures = [];
+  // The focus is taken and given back to the same field, which is no leaving it.
+  let refocusing = false;
   function ShowFailure(text) {
     failures.push(text);
     const box = byId("FailureBox");
@@ -444,8 +446,15 @@ function Calls(module, declared) {
   function NextFailure() {
     const box = byId("FailureBox");
     if (failures.length === 0) {
-      if (document.activeElement instanceof HTMLInputElement) document.activeElement.blur();
+      // The box's close event comes a task after the box closed, maybe after keys that the focus
+      // already took (Alt+Down opening the list): the focus given again keeps what they did.
+      if (document.activeElement instanceof HTMLInputElement) {
+        refocusing = true;
+        document.activeElement.blur();
+        refocusing = false;
+      }
       FocusShown();
+      if (!list.hidden && document.activeElement !== combo) OpenList(false);
       if (toldLater !== "") Tell(toldLater);
       toldLater = "";
       const press = pressAfterBox;
@@ -672,7 +681,9 @@ function Calls(module, declared) {
   byId("KansuuDrop").addEventListener("pointerdown", (event) => {
     OpenList(list.hidden, event.pointerType === "touch");
   });
-  combo.addEventListener("blur", () => OpenList(false));
+  combo.addEventListener("blur", () => {
+    if (!refocusing) OpenList(false);
+  });
   // The press on the shade closes the list and does nothing more: the click that follows it is
   // swallowed, also where a finger's tap makes it on the control under the finger once the shade
   // has gone. A new press or a key ends the wait for it.

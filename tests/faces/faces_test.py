@@ -329,7 +329,7 @@ def key_of(name):
 class Page:
     """The page in headless Chromium, driven by the DevTools Protocol's input events."""
 
-    def __init__(self, path):
+    def __init__(self, path, throttle=1):
         self.uri = pathlib.Path(path).resolve().as_uri()
         options = Options()
         for argument in ("--headless=new", "--no-sandbox", "--force-device-scale-factor=1",
@@ -341,6 +341,8 @@ class Page:
                  mobile=False)
         self.cdp("Browser.grantPermissions",
                  permissions=["clipboardReadWrite", "clipboardSanitizedWrite"])
+        # As a slow Chromebook runs the page: the answer to each action must not depend on speed.
+        self.cdp("Emulation.setCPUThrottlingRate", rate=throttle)
 
     def open(self):
         self.driver.get(self.uri)
@@ -677,13 +679,15 @@ def arguments():
     parser.add_argument("--sequence", help="run these actions alone, separated by ' | ' as a "
                         "report prints them")
     parser.add_argument("--verbose", action="store_true", help="print the states after each action")
+    parser.add_argument("--throttle", type=float, default=1,
+                        help="slow the page's CPU this many times, as on a low-end Chromebook")
     return parser.parse_args()
 
 
 def main():
     args = arguments()
     started = time.monotonic()
-    page = Page(args.page)
+    page = Page(args.page, args.throttle)
     runner = Runner(args.desktop, page, args.verbose)
     try:
         if args.sequence is not None:

@@ -174,6 +174,26 @@ def input_method(page):
     no_box()
 
 
+def keys_before_the_box_has_gone(page):
+    """Alt+Down and Return pressed at once after OK, before the page hears that the box closed:
+    the list opens and Return picks its entry, as on the desktop, however fast the keys come."""
+    page.pick(2)
+    page.type_into("ComboBoxKansuu", "x")
+    page.wait_for("return document.getElementById('FailureBox').open")
+    key = """
+        document.getElementById('ComboBoxKansuu').dispatchEvent(new KeyboardEvent('keydown',
+            { bubbles: true, cancelable: true, ...arguments[0] }));
+    """
+    # The box's close event comes in a task between the two scripts.
+    page.run("document.getElementById('FailureOk').click();" + key, {"key": "ArrowDown",
+                                                                       "altKey": True})
+    page.run(key, {"key": "Enter"})
+    page.wait_for("return !document.getElementById('FailureBox').open")
+    time.sleep(0.2)
+    assert page.value("ComboBoxKansuu") == "ｅ^ｘ", page.value("ComboBoxKansuu")
+    assert page.run("return document.getElementById('KansuuList').hidden")
+
+
 def origin_by_mouse(page):
     page.click("ButtonGenten")
     page.mouse("mouseMoved", 300, 200)
@@ -350,6 +370,7 @@ CASES = [
     (bad_graduation, {}),
     (long_texts, {}),
     (input_method, {}),
+    (keys_before_the_box_has_gone, {}),
     (origin_by_mouse, {}),
     (origin_by_finger, {}),
     (origin_by_keyboard, {}),
