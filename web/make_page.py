@@ -4,7 +4,10 @@ WebAssembly (emscripten's script with the module inside it) and the window's thr
 fonts, cut down to the characters that the window's texts use and renamed as the fonts' licence
 asks of a changed font, with that licence inside the page; the program's icon; and the table of
 the functions the module exports, read from their declarations (exports.h), which the page's
-script calls by it.
+script calls by it; and a Content-Security-Policy that allows the page's own scripts and style
+alone, by their hashes, and WebAssembly. Beside the one file it writes what a school's web server
+needs besides: the service worker that keeps the page for use with no network, the web app
+manifest and the icon it names.
 
 Usage: make_page.py --module kinji_web.js --exports exports.h --out kinji.html --texts FILE...
 (files whose characters the fonts must hold)
@@ -12,10 +15,12 @@ Usage: make_page.py --module kinji_web.js --exports exports.h --out kinji.html -
 
 import argparse
 import base64
+import hashlib
 import io
 import json
 import pathlib
 import re
+import shutil
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
@@ -99,6 +104,29 @@ def exports_table(header):
     return table
 
 
+# What a server serves beside the page, by the names the page and the worker use.
+BESIDE = {"kinji-sw.js": HERE / "service_worker.js", "kinji.webmanifest": HERE / "kinji.webmanifest",
+          "kinji.svg": ICON}
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def content_security_policy(page):
+    """Only the page's inline scripts and style, data: fonts and images, WebAssembly, and from
+    its own server the worker and the manifest; nothing else is fetched or run."""
+    scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)
+    styles = re.findall(r"<style>(.*?)</style>", page, re.DOTALL)
+    return "; ".join([
+        "default-src 'none'",
+        "script-src " + " ".join(map(digest, scripts)) + " 'wasm-unsafe-eval'",
+        "style-src " + " ".join(map(digest, styles)),
+        "font-src data:", "img-src data:", "worker-src 'self'", "manifest-src 'self'",
+        "base-uri 'none'", "form-action 'none'",
+    ])
+
+
 def licence_note():
     text = LICENCE.read_text(encoding="utf-8")
     note = (
@@ -141,7 +169,12 @@ def main():
         if page.count(marker) != 1:
             raise SystemExit(f"make_page: {marker} must appear once in page.html")
         page = page.replace(marker, content)
-    pathlib.Path(args.out).write_text(page, encoding="utf-8")
+    policy = f'<meta http-equiv="Content-Security-Policy" content="{content_security_policy(page)}">'
+    page = page.replace("<!--CSP-->", policy, 1)
+    out = pathlib.Path(args.out)
+    out.write_text(page, encoding="utf-8")
+    for name, source in BESIDE.items():
+        shutil.copyfile(source, out.parent / name)
 
 
 if __name__ == "__main__":

@@ -869,6 +869,18 @@ function Calls(module, declared) {
     Act(() => call.setRatio(Ratio()));
   });
 
+  // From a web server the page keeps itself for a class with no network, and can be installed with
+  // an icon of its own (kinji-sw.js and kinji.webmanifest beside it); opened from a file it needs
+  // neither, and a server without them leaves the page as it is.
+  function OfferOffline() {
+    if (location.protocol !== "http:" && location.protocol !== "https:") return;
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "kinji.webmanifest";
+    document.head.append(manifest);
+    navigator.serviceWorker?.register("kinji-sw.js").catch(() => {});
+  }
+
   Fit(firstViewport);
   call.start(Ratio());
   if (location.hash.length > 1) call.openLesson(location.hash.slice(1));
@@ -881,5 +893,6 @@ function Calls(module, declared) {
     if (!byId("FailureBox").open) FocusShown();
     document.body.dataset.ready = "true";
     WhenIdle();
+    OfferOffline();
   }));
 })(kinjiModule);

@@ -299,6 +299,77 @@ def nothing_fetched(page):
     assert entries == [], entries
 
 
+def no_policy_violation(page):
+    """The page carries its Content-Security-Policy, and runs under it with no violation: start-up,
+    a press, a pick, the origin moved and fixed, and a failure box."""
+    page.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+        window.kinjiViolations = [];
+        document.addEventListener('securitypolicyviolation',
+            (e) => window.kinjiViolations.push(e.violatedDirective + ' ' + e.blockedURI));""")
+    page.open()
+    policy = page.run("return document.querySelector('meta[http-equiv=Content-Security-Policy]')"
+                      "?.content")
+    assert policy.startswith("default-src 'none'") and "'wasm-unsafe-eval'" in policy, policy
+    page.click("ButtonByouga")
+    page.pick(4)
+    page.click("ButtonGenten")
+    page.mouse("mouseMoved", 300, 200)
+    page.mouse("mousePressed", 300, 200)
+    page.mouse("mouseReleased", 300, 200)
+    page.type_into("EditOne", "abc")
+    page.click("ButtonOne")
+    close_box(page, "'abc' は整数ではありません.")
+    violations = page.run("return window.kinjiViolations")
+    assert violations == [], violations
+
+
+class Server:
+    """The page's folder served over http from 127.0.0.1, as a school's web server serves it."""
+
+    def __init__(self, folder):
+        import functools
+        import http.server
+        import threading
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+
+        handler = functools.partial(Quiet, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.server.server_address[1]
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def offline_from_a_server():
+    """From a web server, one visit keeps the page: with the server gone and the network off it
+    opens again, at a lesson link, and draws."""
+    server = Server(str(pathlib.Path(PAGE).resolve().parent))
+    page = Page(PAGE)
+    try:
+        address = f"http://127.0.0.1:{server.port}/{pathlib.Path(PAGE).name}"
+        page.driver.get(address)
+        page.wait_for("return document.body.dataset.ready === 'true'")
+        page.wait_for("return navigator.serviceWorker.controller !== null")
+        assert page.run("return document.querySelector('link[rel=manifest]').href").endswith(
+            "/kinji.webmanifest")
+        server.stop()
+        page.cdp("Network.enable")
+        page.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+                 downloadThroughput=-1, uploadThroughput=-1)
+        page.driver.get(address + "#kansuu=5&n=3")
+        page.wait_for("return document.body.dataset.ready === 'true'")
+        assert page.text("LabelKousuu") == "ｎ＝ 3"
+        page.click("ButtonByouga")
+        assert page.text("LabelKousuu") == "ｎ＝ 4"
+    finally:
+        page.close()
+        server.stop()
+
+
 def crisp_at_scale_two(page):
     assert page.run("return document.getElementById('ImageZahyou').width") == 2040
     assert page.ratio() == 2
@@ -377,13 +448,14 @@ CASES = [
     (graph_described, {}),
     (read_by_a_screen_reader, {}),
     (nothing_fetched, {}),
+    (no_policy_violation, {}),
     (crisp_at_scale_two, {"device": Device(ratio=2)}),
     (axe_finds_nothing, {}),
 ]
 
 
 # Cases that start a browser of their own.
-OTHER_ENGINES = [firefox_opens_a_lesson, webkit_opens_a_lesson]
+OTHER_ENGINES = [firefox_opens_a_lesson, webkit_opens_a_lesson, offline_from_a_server]
 
 
 def main():
