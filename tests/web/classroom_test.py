@@ -89,13 +89,16 @@ def fits(page):
         assert screen_pixels(page, g["canvas"]) == page.pixels(), "the screen shows other pixels"
 
 
-def hit_areas(page):
+TARGETS = ["ComboBoxKansuu", "KansuuDrop", "EditOne", "ButtonOne", "ButtonGenten", "EditKousuu",
+           "ButtonByouga", "ButtonClose"]
+
+
+def hit_areas(page, names=TARGETS):
     """Every control a finger aims at: a square of 24 CSS pixels all of whose points hit it, and
     no point hitting it over another control. The spin arrows are smaller; their steps are also
     the degree field's number keypad and 描く."""
     result = page.run("""
-      const names = ['ComboBoxKansuu', 'KansuuDrop', 'EditOne', 'ButtonOne', 'ButtonGenten',
-                     'EditKousuu', 'ButtonByouga', 'ButtonClose'];
+      const names = arguments[0];
       const owner = (x, y) => {
         const hit = document.elementFromPoint(x, y);
         const named = hit && hit.closest('[id]');
@@ -119,9 +122,15 @@ def hit_areas(page):
         report[name] = square;
       }
       return report;
-    """)
+    """, names)
     assert all(result.values()), result
     assert page.run("return document.getElementById('EditKousuu').inputMode") == "numeric"
+
+
+def button_hit_areas_scaled_down(page):
+    """With the window scaled down (an iPad upright), a button's or the list arrow's hit area is
+    still 24 CSS pixels, measured from its outer edge."""
+    hit_areas(page, [name for name in TARGETS if not name.startswith(("Edit", "ComboBox"))])
 
 
 def tap_on(page, element_id, dx=0.5, dy=0.5):
@@ -256,6 +265,7 @@ CASES = [
     *((fits, {"device": device}) for device in
       (LAPTOP, PROJECTOR, IPAD_LANDSCAPE, IPAD_PORTRAIT, PHONE)),
     (hit_areas, {"device": IPAD_LANDSCAPE}),
+    (button_hit_areas_scaled_down, {"device": IPAD_PORTRAIT}),
     (finger_taps, {"device": IPAD_LANDSCAPE}),
     (a_tap_outside_the_open_list, {"device": IPAD_LANDSCAPE}),
     (nothing_moves, {"device": IPAD_PORTRAIT}),
