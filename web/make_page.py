@@ -115,14 +115,17 @@ def digest(text):
 
 def content_security_policy(page):
     """Only the page's inline scripts and style, data: fonts and images, WebAssembly, and from
-    its own server the worker and the manifest; nothing else is fetched or run."""
+    its own server the worker, the manifest and its icon; nothing else is fetched or run. The page
+    fetches nothing itself: connect-src 'self' lets a tool read its server's files from the page
+    (Lighthouse reads robots.txt so)."""
     scripts = re.findall(r"<script>(.*?)</script>", page, re.DOTALL)
     styles = re.findall(r"<style>(.*?)</style>", page, re.DOTALL)
     return "; ".join([
         "default-src 'none'",
         "script-src " + " ".join(map(digest, scripts)) + " 'wasm-unsafe-eval'",
         "style-src " + " ".join(map(digest, styles)),
-        "font-src data:", "img-src data:", "worker-src 'self'", "manifest-src 'self'",
+        "font-src data:", "img-src data: 'self'", "worker-src 'self'", "manifest-src 'self'",
+        "connect-src 'self'",
         "base-uri 'none'", "form-action 'none'",
     ])
 
