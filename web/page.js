@@ -62,6 +62,8 @@ function Calls(module, declared) {
   const combo = byId(named("comboBox")[0]);
   const fields = named("edit").map(byId);
   const spinField = byId(layout.controls[named("upDown")[0]].associate);
+  // Below this scale, on a screen taller than wide, the page suggests turning it.
+  const kTurnHintZoom = 0.6;
   // The window's scale in the viewport, and where its corner is, in CSS pixels.
   let zoom = 1;
   let windowLeft = 0;
@@ -217,6 +219,10 @@ function Calls(module, declared) {
     windowLeft = Math.floor(((width - windowWidth * zoom) / 2) * device + 1e-6) / device;
     Object.assign(byId("stage").style, { left: `${windowLeft}px`, top: `${windowTop}px` });
     for (const id of ["window", "FailureBox", "Ended"]) byId(id).style.zoom = zoom;
+    // Upright on a phone the window is a strip: turned sideways it is over twice as large.
+    const hint = byId("TurnHint");
+    const turn = height > width && zoom < kTurnHintZoom && !byId("stage").hidden;
+    if (hint.hidden === turn) hint.hidden = !turn;
     canvas.dataset.ratio = Ratio();
     ExtendHitAreas();
   }
@@ -410,6 +416,7 @@ function Calls(module, declared) {
   function End() {
     window.close();
     byId("stage").hidden = true;
+    byId("TurnHint").hidden = true;
     byId("Ended").hidden = false;
     byId("Restart").focus();
   }

@@ -164,6 +164,31 @@ def finger_taps(page):
     assert page.run("return !document.getElementById('Ended').hidden")
 
 
+def hint_rect(page):
+    return page.run("""
+        const hint = document.getElementById('TurnHint');
+        if (hint.hidden) return null;
+        const r = hint.getBoundingClientRect();
+        return { top: r.top, bottom: r.bottom, height: r.height };
+    """)
+
+
+def turn_hint_on_a_phone_upright(page):
+    """Upright, a phone shows the window very small: a hint under it says to turn the phone; the
+    window stays as it is and the page does not scroll."""
+    hint = hint_rect(page)
+    g = page.run(GEOMETRY)
+    assert hint is not None and hint["height"] > 0
+    assert g["window"]["bottom"] <= hint["top"] and hint["bottom"] <= g["viewport"][1], (hint, g)
+    assert g["scrolled"] == g["viewport"], g
+    assert page.text("TurnHint") == "横向きにすると大きく表示されます。"
+
+
+def no_turn_hint_where_the_window_is_large(page):
+    """An iPad upright shows the window at four fifths: no hint."""
+    assert hint_rect(page) is None
+
+
 def a_tap_outside_the_open_list(page):
     """With the function list's drop-down open, a tap elsewhere only closes it, as a click does:
     on 描く it draws nothing, on 終了 it ends nothing."""
@@ -266,6 +291,8 @@ CASES = [
       (LAPTOP, PROJECTOR, IPAD_LANDSCAPE, IPAD_PORTRAIT, PHONE)),
     (hit_areas, {"device": IPAD_LANDSCAPE}),
     (button_hit_areas_scaled_down, {"device": IPAD_PORTRAIT}),
+    (turn_hint_on_a_phone_upright, {"device": PHONE}),
+    (no_turn_hint_where_the_window_is_large, {"device": IPAD_PORTRAIT}),
     (finger_taps, {"device": IPAD_LANDSCAPE}),
     (a_tap_outside_the_open_list, {"device": IPAD_LANDSCAPE}),
     (nothing_moves, {"device": IPAD_PORTRAIT}),
