@@ -5,7 +5,6 @@
 
 #include "app/lesson_link.h"
 #include "app/run_command.h"
-#include "base/failure.h"
 
 namespace kinji {
 namespace {
@@ -38,8 +37,8 @@ TActed TFormSession::Start() {
     acting_ = true;
     try {
         Form.FormCreate();
-    } catch (const std::exception& thrown) {
-        ShowFailure(ThrownText(thrown));
+    } catch (...) {
+        ShowFailure(CaughtText());
     }
     acting_ = false;
     return {.Told = {}, .Failures = std::exchange(failures_, {}), .KeyTaken = false};
@@ -74,12 +73,10 @@ std::optional<TTell> TFormSession::TellOf(const TAction& action) const {
 bool TFormSession::CarryCaught(const TAction& action) {
     try {
         return Carry(action);
-    } catch (const std::exception& thrown) {
-        ShowFailure(ThrownText(thrown));
     } catch (...) {
-        ShowFailure(FailureBoxText(std::string(MsgInternalError)));
+        ShowFailure(CaughtText());
+        return false;
     }
-    return false;
 }
 
 bool TFormSession::Carry(const TAction& action) {

@@ -13,12 +13,16 @@ std::string FailureBoxText(const std::string& message) {
     return message + '.';
 }
 
-std::string ThrownText(const std::exception& thrown) {
-    if (const auto* failure = dynamic_cast<const Failure*>(&thrown)) {
-        return FailureBoxText(failure->Message());
+std::string CaughtText() {
+    try {
+        throw;
+    } catch (const Failure& failure) {
+        return FailureBoxText(failure.Message());
+    } catch (const std::bad_alloc&) {
+        return FailureBoxText(std::string(MsgOutOfMemory));
+    } catch (...) {
+        return FailureBoxText(std::string(MsgInternalError));
     }
-    const bool memory = dynamic_cast<const std::bad_alloc*>(&thrown) != nullptr;
-    return FailureBoxText(std::string(memory ? MsgOutOfMemory : MsgInternalError));
 }
 
 void RunCommand(TFormFace& face, const std::function<void()>& command,

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <exception>
 #include <functional>
 #include <string>
 
@@ -11,9 +10,9 @@ namespace kinji {
 // The text of the error box: the message with "." appended unless its last character sorts at
 // or before ".".
 std::string FailureBoxText(const std::string& message);
-// The error box's text for whatever the program threw: a failure's message, or what went wrong
-// where no command fails by itself (the memory ran out, or the program went wrong).
-std::string ThrownText(const std::exception& thrown);
+// In a catch block, the error box's text for whatever is caught: a failure's message, or what went
+// wrong where no command fails by itself (the memory ran out, or the program went wrong).
+std::string CaughtText();
 
 // Runs one command. A failure ends it at once and keeps what it did; the face shows the failure
 // over it. Either way the face then shows the picture. Before the face shows anything, done hears

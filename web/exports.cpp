@@ -1,7 +1,6 @@
 #include "web/exports.h"
 
 #include <cstddef>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +9,6 @@
 
 #include "app/form_session.h"
 #include "app/run_command.h"
-#include "base/failure.h"
 #include "web/form_json.h"
 #include "web/web_face.h"
 
@@ -54,12 +52,10 @@ Result OnPage(Result otherwise, const Call& call) {
     if (!page) return otherwise;
     try {
         return call(*page);
-    } catch (const std::exception& thrown) {
-        page->failures.push_back(ThrownText(thrown));
     } catch (...) {
-        page->failures.push_back(FailureBoxText(std::string(MsgInternalError)));
+        page->failures.push_back(CaughtText());
+        return otherwise;
     }
-    return otherwise;
 }
 
 void OnPage(const auto& call) {
