@@ -280,7 +280,7 @@ void FormMainWindow::ShowControl(const TControlState& control, const TFormState&
             show(static_cast<QLineEdit*>(widget));
             break;
         case TControlKind::ComboBox:
-            ShowComboBoxKansuu(state);
+            ShowComboBoxKansuu(state, text);
             break;
         case TControlKind::Image:
             widget->setEnabled(control.Enabled);
@@ -302,7 +302,7 @@ void FormMainWindow::ShowPanel(const TControlState& control, Panel* panel, const
     if (panel->Caption() != caption) panel->SetCaption(caption);
 }
 
-void FormMainWindow::ShowComboBoxKansuu(const TFormState& state) {
+void FormMainWindow::ShowComboBoxKansuu(const TFormState& state, const QString& text) {
     QStringList items;
     for (const std::string& item : state.Items) items.append(ToQString(item));
     QStringList shown;
@@ -312,7 +312,6 @@ void FormMainWindow::ShowComboBoxKansuu(const TFormState& state) {
         ComboBoxKansuu->addItems(items);
     }
     if (state.ItemIndex >= 0) ComboBoxKansuu->setCurrentIndex(state.ItemIndex);
-    const QString text = ToQString(state.Control(Form.ComboBoxKansuu.Name())->Text.value_or(""));
     if (ComboBoxKansuu->currentText() != text) ComboBoxKansuu->setEditText(text);
 }
 

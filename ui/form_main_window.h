@@ -84,7 +84,8 @@ class FormMainWindow : public QWidget, public TFormFace {
     void ShowControls();
     void ShowControl(const TControlState& control, const TFormState& state, QWidget* widget);
     void ShowPanel(const TControlState& control, Panel* panel, const QString& caption);
-    void ShowComboBoxKansuu(const TFormState& state);
+    // The list's entries and selection from the state, and its text.
+    void ShowComboBoxKansuu(const TFormState& state, const QString& text);
 
     std::map<std::string_view, QWidget*> widgets_;
     // The control that holds the focus as the widgets last showed it.

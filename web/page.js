@@ -72,8 +72,6 @@ function Calls(module, declared) {
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
   let state = null;
-  // What the last actions told and the failure boxes they showed.
-  let acted = null;
   // The address the page last gave itself.
   let shownAddress = "";
   // Whether the page has shown its first frame.
@@ -348,7 +346,8 @@ function Calls(module, declared) {
   // What the controls hold, where the focus is, and the failures to show.
   function Show() {
     state = JSON.parse(call.state());
-    acted = JSON.parse(call.takeActed());
+    // What the actions since told, and the failure boxes they showed.
+    const acted = JSON.parse(call.takeActed());
     if (state.closed) {
       End();
       return;
@@ -521,13 +520,9 @@ function Calls(module, declared) {
     let committed = null;
     field.addEventListener("input", (event) => {
       if (event.isComposing) return;
-      const text = field.value;
-      if (committed === text) {
-        committed = null;
-        return;
-      }
+      const passed = committed === field.value;
       committed = null;
-      edited(text);
+      if (!passed) edited(field.value);
     });
     field.addEventListener("compositionend", () => {
       committed = field.value;
