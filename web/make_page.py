@@ -2,12 +2,12 @@
 """Makes the browser edition's one file: the page, its styles and script, the program compiled to
 WebAssembly (emscripten's script with the module inside it) and the window's three Japanese
 fonts, cut down to the characters that the window's texts use and renamed as the fonts' licence
-asks of a changed font, with that licence inside the page; the program's icon; and the table of
-the functions the module exports, read from their declarations (exports.h), which the page's
-script calls by it; and a Content-Security-Policy that allows the page's own scripts and style
-alone, by their hashes, and WebAssembly. Beside the one file it writes what a school's web server
-needs besides: the service worker that keeps the page for use with no network, the web app
-manifest and the icon it names.
+asks of a changed font, with that licence inside the page; the program's icon; the table of the
+functions the module exports, read from their declarations (exports.h), which the page's script
+calls by it; the fonts' advance widths, by which it places the captions' characters; and a
+Content-Security-Policy that allows the page's own scripts and style alone, by their hashes, and
+WebAssembly. Beside the one file it writes what a school's web server needs besides: the service
+worker that keeps the page for use with no network, the web app manifest and the icon it names.
 
 Usage: make_page.py --module kinji_web.js --exports exports.h --out kinji.html --texts FILE...
 (files whose characters the fonts must hold)
@@ -72,6 +72,23 @@ def font_face(family, path, text):
     )
 
 
+def advance_widths(text):
+    """{family: {advance in ems: the characters of the texts with that advance}} for each font,
+    by which the page places a caption's characters as the desktop lays them out."""
+    table = {}
+    for family, path in FONTS:
+        font = TTFont(path)
+        glyphs = font.getBestCmap()
+        units = font["head"].unitsPerEm
+        groups = {}
+        for c in text:
+            if ord(c) in glyphs:
+                advance = font["hmtx"][glyphs[ord(c)]][0] / units
+                groups[repr(advance)] = groups.get(repr(advance), "") + c
+        table[family] = groups
+    return table
+
+
 # A declaration in exports.h: its result, its name and its parameters, each on one line.
 DECLARATION = re.compile(r"^(?P<result>[\w:]+(?:\s*\*)?|const [\w:]+\s*\*)\s*"
                          r"(?P<name>Kinji\w+)\((?P<parameters>[^)]*)\);", re.MULTILINE)
@@ -107,6 +124,11 @@ def exports_table(header):
 # What a server serves beside the page, by the names the page and the worker use.
 BESIDE = {"kinji-sw.js": HERE / "service_worker.js", "kinji.webmanifest": HERE / "kinji.webmanifest",
           "kinji.svg": ICON}
+
+
+def script_json(value):
+    """JSON that may stand inside a script element."""
+    return json.dumps(value, ensure_ascii=False).replace("<", "\\u003c")
 
 
 def digest(text):
@@ -165,8 +187,9 @@ def main():
         "/*STYLES*/": (HERE / "page.css").read_text(encoding="utf-8"),
         "/*MODULE*/": module.replace("</script", "<\\/script"),
         "/*READ-FONTS*/": (HERE / "fonts.js").read_text(encoding="utf-8"),
-        "/*PAGE*/": (HERE / "page.js").read_text(encoding="utf-8").replace(
-            "/*EXPORTS*/", json.dumps(exports_table(args.exports)), 1),
+        "/*PAGE*/": (HERE / "page.js").read_text(encoding="utf-8")
+        .replace("/*EXPORTS*/", json.dumps(exports_table(args.exports)), 1)
+        .replace("/*ADVANCES*/", script_json(advance_widths(text)), 1),
     }
     for marker, content in parts.items():
         if page.count(marker) != 1:

@@ -45,6 +45,9 @@ function Calls(module, declared) {
   return calls;
 }
 
+// The advance widths of the texts' characters in the window's fonts, from the build.
+const kAdvances = /*ADVANCES*/;
+
 (function Start(module) {
   const call = Calls(module, /*EXPORTS*/);
   const windowElement = byId("window");
@@ -314,12 +317,57 @@ function Calls(module, declared) {
   function ShowText(name, text) {
     const kind = layout.controls[name].kind;
     if (kind === "panel") {
-      SetText(`${name}Caption`, text);
+      ShowCaption(name, text);
     } else if (kind === "edit" || kind === "comboBox") {
       SetValue(name, text);
     } else {
       SetText(name, text);
     }
+  }
+
+  // A caption with gaps for the controls over it (runs of ideographic spaces) has each character
+  // at the place that the window's layout and its font's advance widths give it, as the desktop
+  // lays it out: engines lay scaled text out to slightly different widths (WebKit rounds a scaled
+  // font's size to whole pixels), which over a caption's length would carry its characters under
+  // the controls. Other captions, the formula's, are one text.
+  function ShowCaption(name, text) {
+    const caption = byId(`${name}Caption`);
+    const { font, bounds, captionLeft } = layout.controls[name];
+    const points = state.fontSizes[name];
+    const size = points === undefined ? font[1] : (points * 4) / 3;
+    const shown = `${size} ${text}`;
+    if (caption.dataset.shown === shown) return;
+    caption.dataset.shown = shown;
+    const advances = AdvancesOf(font[0]);
+    const characters = [...text];
+    if (!text.includes("\u3000") || !characters.every((c) => advances.has(c))) {
+      caption.textContent = text;
+      return;
+    }
+    const width = characters.reduce((sum, c) => sum + advances.get(c) * size, 0);
+    // Inside the panel's bevel, as the desktop centres it or starts it at the left.
+    let x = captionLeft ? 0 : (bounds[2] - 2 - width) / 2;
+    const glyphs = [];
+    for (const c of characters) {
+      if (c !== " " && c !== "\u3000") {
+        const glyph = document.createElement("span");
+        glyph.textContent = c;
+        glyph.style.left = `${x}px`;
+        glyphs.push(glyph);
+      }
+      x += advances.get(c) * size;
+    }
+    caption.replaceChildren(...glyphs);
+  }
+  // Each character's advance in ems in the window's font of that name.
+  const advanceTables = new Map();
+  function AdvancesOf(fontName) {
+    if (!advanceTables.has(fontName)) {
+      const family = kFamilies[fontName].split('"')[1];
+      advanceTables.set(fontName, new Map(Object.entries(kAdvances[family]).flatMap(
+        ([advance, characters]) => [...characters].map((c) => [c, Number(advance)]))));
+    }
+    return advanceTables.get(fontName);
   }
 
   // Each change to the page costs the browser work on a slow machine: only what differs is set.

@@ -3,16 +3,20 @@
 touch input: the window fits each screen whole, at the largest scale, without scrolling, its graph
 drawn on the screen pixel for pixel as this machine draws it at that ratio; a finger hits every
 control; a swipe, a double tap and a pinch move nothing; 終了 and starting again; lesson links.
+On an iPad's sizes in Chromium, WebKit and Firefox: the captions where the window puts them.
 
-Usage: classroom_test.py PAGE ZAHYOU_PICTURE
+Usage: GDK_SCALE=2 xvfb-run -a -s "-screen 0 2600x2600x24" classroom_test.py PAGE ZAHYOU_PICTURE
+(WebKit at an iPad's pixel ratio)
 Prints one line per case and closes with 'N passed, N failed'.
 """
 
 import base64
+import functools
 import subprocess
 import sys
 import time
 
+from engines import FirefoxPage, WebKitPage
 from web_page import Device, Page, run_cases
 import web_page
 
@@ -22,6 +26,7 @@ PROJECTOR = Device(1920, 1080, 1)
 LAPTOP = Device(1366, 768, 1)
 IPAD_LANDSCAPE = Device(1180, 820, 2, mobile=True)
 IPAD_PORTRAIT = Device(820, 1180, 2, mobile=True)
+IPAD_SMALL_PORTRAIT = Device(810, 1080, 2, mobile=True)
 PHONE = Device(390, 844, 3, mobile=True)
 
 START = "#kansuu=1&n=1&memori=100&genten=510,231"
@@ -131,6 +136,89 @@ def button_hit_areas_scaled_down(page):
     """With the window scaled down (an iPad upright), a button's or the list arrow's hit area is
     still 24 CSS pixels, measured from its outer edge."""
     hit_areas(page, [name for name in TARGETS if not name.startswith(("Edit", "ComboBox"))])
+
+
+# Each caption character's box and each control's, in the window's pixels: from an element's
+# rectangle as the engine gives it (WebKit gives those inside a zoomed element unzoomed).
+CAPTION_GLYPHS = """
+const origin = document.getElementById('window').getBoundingClientRect();
+const scale = origin.width / 1020;
+const box = (r) => [r.left - origin.left, r.top - origin.top, r.right - origin.left,
+  r.bottom - origin.top].map((v) => v / scale);
+const glyphs = [];
+for (const caption of document.querySelectorAll('.caption')) {
+  const walker = document.createTreeWalker(caption, NodeFilter.SHOW_TEXT);
+  for (let node; (node = walker.nextNode());) {
+    for (let i = 0; i < node.length; i++) {
+      if (node.data[i] === ' ' || node.data[i] === '\u3000') continue;
+      const range = document.createRange();
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      glyphs.push([caption.parentElement.id, node.data[i], ...box(range.getBoundingClientRect())]);
+    }
+  }
+}
+const controls = {};
+for (const element of document.querySelectorAll('#window > :not(.panel)')) {
+  if (element.getClientRects().length > 0) controls[element.id] = box(element.getBoundingClientRect());
+}
+return { glyphs, controls };
+"""
+
+
+def overlapped(glyph, controls):
+    """The controls over a caption character by more than half a window pixel either way."""
+    left, top, right, bottom = glyph[2:]
+    return {name for name, (l, t, r, b) in controls.items()
+            if min(right, r) - max(left, l) > 0.5 and min(bottom, b) - max(top, t) > 0.5}
+
+
+@functools.cache
+def captions_at_scale_one():
+    """Where the window's layout puts the captions: Chromium lays text out at its own size
+    exactly."""
+    page = Page(PAGE, Device(1020, 556, 1))
+    try:
+        page.open()
+        return page.run(CAPTION_GLYPHS)
+    finally:
+        page.close()
+
+
+def captions_where_the_window_puts_them(page):
+    """Scaled, in any engine, each character of a caption that controls stand on sits where the
+    window's layout puts it, under the same controls as at scale 1 and clear of the others."""
+    shown, expected = page.run(CAPTION_GLYPHS), captions_at_scale_one()
+    holding = {g[0] for g in expected["glyphs"] if overlapped(g, expected["controls"])}
+    pairs = [(s, e) for s, e in zip(shown["glyphs"], expected["glyphs"]) if e[0] in holding]
+    assert [s[:2] for s, _ in pairs] == [e[:2] for _, e in pairs], "other captions"
+    assert pairs, "no caption that controls stand on"
+    for s, e in pairs:
+        assert abs(s[2] - e[2]) < 0.5, f"{e[:2]} at {s[2]:.2f}, not {e[2]:.2f}"
+        assert overlapped(s, shown["controls"]) == overlapped(e, expected["controls"]), (s, e)
+
+
+def captions_in_webkit():
+    """The captions in WebKit at an iPad's two sizes (the X server's scale is 2)."""
+    for width, height in [(810, 1080), (1180, 820)]:
+        page = WebKitPage(PAGE, width, height)
+        try:
+            assert page.run("return [innerWidth, innerHeight, devicePixelRatio]") == [
+                width, height, 2], "run under GDK_SCALE=2 on a screen large enough"
+            page.open()
+            captions_where_the_window_puts_them(page)
+        finally:
+            page.close()
+
+
+def captions_in_firefox():
+    for width, height in [(810, 1080), (1180, 820)]:
+        page = FirefoxPage(PAGE, width, height, ratio=2)
+        try:
+            page.open()
+            captions_where_the_window_puts_them(page)
+        finally:
+            page.close()
 
 
 def tap_on(page, element_id, dx=0.5, dy=0.5):
@@ -289,6 +377,8 @@ def address_typed_over(page):
 CASES = [
     *((fits, {"device": device}) for device in
       (LAPTOP, PROJECTOR, IPAD_LANDSCAPE, IPAD_PORTRAIT, PHONE)),
+    *((captions_where_the_window_puts_them, {"device": device}) for device in
+      (IPAD_SMALL_PORTRAIT, IPAD_LANDSCAPE)),
     (hit_areas, {"device": IPAD_LANDSCAPE}),
     (button_hit_areas_scaled_down, {"device": IPAD_PORTRAIT}),
     (turn_hint_on_a_phone_upright, {"device": PHONE}),
@@ -305,7 +395,8 @@ CASES = [
 
 
 def main():
-    return run_cases(CASES, lambda **options: Page(PAGE, **options))
+    return run_cases(CASES, lambda **options: Page(PAGE, **options),
+                     [captions_in_webkit, captions_in_firefox])
 
 
 if __name__ == "__main__":

@@ -16,10 +16,9 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
+from engines import WebKitPage
 from web_page import Device, Page, run_cases
 import web_page
 
@@ -410,25 +409,17 @@ def firefox_opens_a_lesson():
 def webkit_opens_a_lesson():
     """WebKit, the engine of every browser on an iPad, through its WebDriver: a lesson link's
     picture at the scale the window takes in its viewport."""
-    options = WebKitOptions()
-    options.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-    options.add_argument("--automation")
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    page = WebKitPage(PAGE)
     try:
-        driver.set_window_size(1100, 700)
-        driver.get(pathlib.Path(PAGE).resolve().as_uri() + LESSON)
-        deadline = time.monotonic() + 20
-        while driver.execute_script("return document.body.dataset.ready") != "true":
-            assert time.monotonic() < deadline, "the page did not start"
-            time.sleep(0.05)
-        pixels, ratio = driver.execute_script("""
+        page.open(LESSON)
+        pixels, ratio = page.run("""
             const canvas = document.getElementById('ImageZahyou');
             return [Array.from(canvas.getContext('2d')
                 .getImageData(0, 0, canvas.width, canvas.height).data), canvas.dataset.ratio];
         """)
         same_pixels(bytes(pixels), LESSON_ACTIONS, float(ratio))
     finally:
-        driver.quit()
+        page.close()
 
 
 # Cases in Chromium, each on the page opened afresh, with the browser's display scale and size.
