@@ -207,8 +207,10 @@ const kAdvances = /*ADVANCES*/;
   function Viewport() {
     return [document.documentElement.clientWidth, document.documentElement.clientHeight];
   }
-  function Fit([width, height] = Viewport()) {
+  function Fit(viewport = Viewport()) {
     const device = window.devicePixelRatio || 1;
+    // Of a viewport that ends within a device pixel, that pixel is not the screen's.
+    const [width, height] = viewport.map((v) => Math.floor(v * device + 1e-6) / device);
     const areaTop = layout.controls[canvas.id].bounds[1];
     for (const spare of [0, 1 / device]) {
       zoom = Math.min(width / windowWidth, (height - spare) / windowHeight);
@@ -219,7 +221,10 @@ const kAdvances = /*ADVANCES*/;
     }
     windowLeft = Math.floor(((width - windowWidth * zoom) / 2) * device + 1e-6) / device;
     Object.assign(byId("stage").style, { left: `${windowLeft}px`, top: `${windowTop}px` });
-    for (const id of ["window", "FailureBox", "Ended"]) byId(id).style.zoom = zoom;
+    Object.assign(windowElement.style, { width: `${windowWidth * zoom}px`,
+      height: `${windowHeight * zoom}px` });
+    windowElement.style.setProperty("--zoom", zoom);
+    for (const id of ["FailureBox", "Ended"]) byId(id).style.zoom = zoom;
     // Upright on a phone the window is a strip: turned sideways it is over twice as large.
     const hint = byId("TurnHint");
     const turn = height > width && zoom < kTurnHintZoom && !byId("stage").hidden;
@@ -296,12 +301,25 @@ const kAdvances = /*ADVANCES*/;
       canvas.height = height;
       changed.splice(0, 4, 0, 0, width, height);
     }
-    // Each of its pixels on one of the screen's.
-    const size = { width: `${width / ratio}px`, height: `${height / ratio}px` };
-    if (canvas.style.width !== size.width || canvas.style.height !== size.height) {
-      Object.assign(canvas.style, size);
-    }
+    PlaceArea(width / ratio, height / ratio);
     if (changed[2] > 0) PutPicture(...changed);
+  }
+  // The graph area is outside the window's zoom, its corner and size on whole device pixels, so
+  // that each of the picture's pixels is one of the screen's: an engine rounds a length scaled by
+  // a zoom, or a fraction of a pixel, down to its layout's unit, which would put the picture a
+  // hair off the screen's pixels and lose a row of them. A hair over each whole pixel, so that
+  // rounding down keeps it.
+  let areaPlaced = "";
+  function PlaceArea(width, height) {
+    const device = window.devicePixelRatio || 1;
+    const [left, top] = layout.controls[canvas.id].bounds;
+    const whole = (length) => `${(Math.round(length * device) + 1 / 256) / device}px`;
+    const place = { left: whole(windowLeft + left * zoom), top: whole(windowTop + top * zoom),
+      width: whole(width * zoom), height: whole(height * zoom) };
+    const key = Object.values(place).join();
+    if (key === areaPlaced) return;
+    areaPlaced = key;
+    Object.assign(canvas.style, place);
   }
   // Where the picture's pixels are in the module's memory, as it last said.
   let pixelsAt = 0;

@@ -10,8 +10,8 @@ Usage: GDK_SCALE=2 xvfb-run -a -s "-screen 0 2600x2600x24" classroom_test.py PAG
 Prints one line per case and closes with 'N passed, N failed'.
 """
 
-import base64
 import functools
+import math
 import subprocess
 import sys
 import time
@@ -24,7 +24,9 @@ PAGE, PICTURE_TOOL = sys.argv[1:3]
 
 PROJECTOR = Device(1920, 1080, 1)
 LAPTOP = Device(1366, 768, 1)
+CHROMEBOOK = Device(1366, 768, 1.25)
 IPAD_LANDSCAPE = Device(1180, 820, 2, mobile=True)
+IPAD_SMALL_LANDSCAPE = Device(1080, 810, 2, mobile=True)
 IPAD_PORTRAIT = Device(820, 1180, 2, mobile=True)
 IPAD_SMALL_PORTRAIT = Device(810, 1080, 2, mobile=True)
 PHONE = Device(390, 844, 3, mobile=True)
@@ -57,15 +59,27 @@ def same_picture(page, actions):
     web_page.same_pixels(PICTURE_TOOL, page.pixels(), actions, page.ratio())
 
 
-def screen_pixels(page, rect):
-    """The screen's device pixels under a rectangle of CSS pixels, as bytes R, G, B, A."""
-    shot = base64.b64decode(page.cdp("Page.captureScreenshot", format="png")["data"])
-    device = page.run("return devicePixelRatio")
-    left, top = round(rect["left"] * device), round(rect["top"] * device)
-    width, height = round(rect["width"] * device), round(rect["height"] * device)
-    return subprocess.run(
-        ["convert", "png:-", "-crop", f"{width}x{height}+{left}+{top}", "+repage", "-depth", "8",
-         "rgba:-"], input=shot, capture_output=True, check=True).stdout
+def graph_on_the_screen_pixels(page):
+    """The graph area on whole device pixels inside the viewport's, a canvas pixel on each, and
+    the screen showing each of the picture's pixels once, unblurred."""
+    left, top, width, height, backing, device, viewport = page.run("""
+        const canvas = document.getElementById('ImageZahyou');
+        const r = canvas.getBoundingClientRect();
+        const root = document.documentElement;
+        return [r.left, r.top, r.width, r.height, [canvas.width, canvas.height],
+                devicePixelRatio, [root.clientWidth, root.clientHeight]];
+    """)
+    corner = [v * device for v in (left, top, left + width, top + height)]
+    assert all(abs(v - round(v)) < 1e-3 for v in corner), corner
+    assert [round(corner[2] - corner[0]), round(corner[3] - corner[1])] == backing, corner
+    assert corner[0] >= 0 and corner[1] >= 0, corner
+    assert all(round(v) <= math.floor(w * device + 1e-6)
+               for v, w in zip(corner[2:], viewport)), (corner, viewport)
+    left, top = round(corner[0]), round(corner[1])
+    shown = subprocess.run(
+        ["convert", "png:-", "-crop", f"{backing[0]}x{backing[1]}+{left}+{top}", "+repage",
+         "-depth", "8", "rgba:-"], input=page.screenshot(), capture_output=True, check=True).stdout
+    assert shown == page.pixels(), "the screen shows other pixels"
 
 
 def fits(page):
@@ -83,15 +97,7 @@ def fits(page):
     scale = box["width"] / 1020
     assert abs(page.ratio() - scale * g["device"]) < 1e-3, (page.ratio(), scale, g["device"])
     same_picture(page, [])
-    # A canvas pixel for each of the screen's under it.
-    backing = page.run("const c = document.getElementById('ImageZahyou'); return [c.width, c.height]")
-    shown = [g["canvas"]["width"] * g["device"], g["canvas"]["height"] * g["device"]]
-    assert all(abs(a - b) < 0.05 for a, b in zip(shown, backing)), (shown, backing)
-    # On the screen, each shown once, unblurred. (Headless Chromium's screenshot of a window
-    # scaled by a fraction at a pixel ratio above 1 moves a few rows of it by one, also where the
-    # canvas sits on whole device pixels; that is looked at by eye.)
-    if g["device"] == 1:
-        assert screen_pixels(page, g["canvas"]) == page.pixels(), "the screen shows other pixels"
+    graph_on_the_screen_pixels(page)
 
 
 TARGETS = ["ComboBoxKansuu", "KansuuDrop", "EditOne", "ButtonOne", "ButtonGenten", "EditKousuu",
@@ -138,10 +144,11 @@ def button_hit_areas_scaled_down(page):
     hit_areas(page, [name for name in TARGETS if not name.startswith(("Edit", "ComboBox"))])
 
 
-# Each caption character's box and each control's, in the window's pixels: from an element's
-# rectangle as the engine gives it (WebKit gives those inside a zoomed element unzoomed).
+# Each caption character's box and each control's, in the window's pixels, from their rectangles
+# and the top panel's, which spans the window's width at its top (WebKit gives the rectangles
+# inside a zoomed element unzoomed).
 CAPTION_GLYPHS = """
-const origin = document.getElementById('window').getBoundingClientRect();
+const origin = document.getElementById('PanelKansuu').getBoundingClientRect();
 const scale = origin.width / 1020;
 const box = (r) => [r.left - origin.left, r.top - origin.top, r.right - origin.left,
   r.bottom - origin.top].map((v) => v / scale);
@@ -159,7 +166,7 @@ for (const caption of document.querySelectorAll('.caption')) {
   }
 }
 const controls = {};
-for (const element of document.querySelectorAll('#window > :not(.panel)')) {
+for (const element of document.querySelectorAll('#window > :not(.panel, #ImageZahyou)')) {
   if (element.getClientRects().length > 0) controls[element.id] = box(element.getBoundingClientRect());
 }
 return { glyphs, controls };
@@ -198,25 +205,28 @@ def captions_where_the_window_puts_them(page):
         assert overlapped(s, shown["controls"]) == overlapped(e, expected["controls"]), (s, e)
 
 
-def captions_in_webkit():
-    """The captions in WebKit at an iPad's two sizes (the X server's scale is 2)."""
-    for width, height in [(810, 1080), (1180, 820)]:
+def webkit_on_ipads():
+    """WebKit, the engine of every browser on an iPad, at an iPad's sizes (the X server's scale
+    is 2): the captions, and the graph on the screen's pixels."""
+    for width, height in [(810, 1080), (1180, 820), (1080, 810), (820, 1180)]:
         page = WebKitPage(PAGE, width, height)
         try:
             assert page.run("return [innerWidth, innerHeight, devicePixelRatio]") == [
                 width, height, 2], "run under GDK_SCALE=2 on a screen large enough"
             page.open()
             captions_where_the_window_puts_them(page)
+            graph_on_the_screen_pixels(page)
         finally:
             page.close()
 
 
-def captions_in_firefox():
-    for width, height in [(810, 1080), (1180, 820)]:
-        page = FirefoxPage(PAGE, width, height, ratio=2)
+def firefox_on_tablets_and_a_chromebook():
+    for width, height, ratio in [(810, 1080, 2), (1180, 820, 2), (1366, 768, 1.25)]:
+        page = FirefoxPage(PAGE, width, height, ratio)
         try:
             page.open()
             captions_where_the_window_puts_them(page)
+            graph_on_the_screen_pixels(page)
         finally:
             page.close()
 
@@ -376,7 +386,8 @@ def address_typed_over(page):
 
 CASES = [
     *((fits, {"device": device}) for device in
-      (LAPTOP, PROJECTOR, IPAD_LANDSCAPE, IPAD_PORTRAIT, PHONE)),
+      (LAPTOP, CHROMEBOOK, PROJECTOR, IPAD_LANDSCAPE, IPAD_SMALL_LANDSCAPE, IPAD_PORTRAIT,
+       IPAD_SMALL_PORTRAIT, PHONE)),
     *((captions_where_the_window_puts_them, {"device": device}) for device in
       (IPAD_SMALL_PORTRAIT, IPAD_LANDSCAPE)),
     (hit_areas, {"device": IPAD_LANDSCAPE}),
@@ -396,7 +407,7 @@ CASES = [
 
 def main():
     return run_cases(CASES, lambda **options: Page(PAGE, **options),
-                     [captions_in_webkit, captions_in_firefox])
+                     [webkit_on_ipads, firefox_on_tablets_and_a_chromebook])
 
 
 if __name__ == "__main__":

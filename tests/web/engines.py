@@ -4,6 +4,7 @@ remote protocol, Marionette, which Firefox speaks without a separate driver. Eac
 from file:// with a viewport of a given size in CSS pixels and runs scripts in it, as Page does in
 Chromium; WebKit's pixel ratio is the X server's scale (GDK_SCALE), Firefox's is set."""
 
+import base64
 import json
 import os
 import pathlib
@@ -15,9 +16,11 @@ import time
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
+from web_page import ScriptedPage
 
-class EnginePage:
-    """What the engines share: opening the page and waiting for it."""
+
+class EnginePage(ScriptedPage):
+    """What the engines share: opening the page and measuring their viewport."""
 
     def __init__(self, path):
         self.uri = pathlib.Path(path).resolve().as_uri()
@@ -25,13 +28,6 @@ class EnginePage:
     def open(self, fragment=""):
         self.navigate(self.uri + fragment)
         self.wait_for("return document.body.dataset.ready === 'true'", timeout=30)
-
-    def wait_for(self, condition, timeout=10):
-        deadline = time.monotonic() + timeout
-        while not self.run(condition):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for: {condition}")
-            time.sleep(0.05)
 
     def viewport(self):
         return self.run("return [innerWidth, innerHeight]")
@@ -55,6 +51,10 @@ class WebKitPage(EnginePage):
 
     def run(self, script, *args):
         return self.driver.execute_script(script, *args)
+
+    def screenshot(self):
+        """The viewport as the screen shows it, in device pixels, as PNG."""
+        return base64.b64decode(self.driver.get_screenshot_as_base64())
 
     def close(self):
         self.driver.quit()
@@ -138,6 +138,9 @@ class FirefoxPage(EnginePage):
 
     def run(self, script, *args):
         return self.command("WebDriver:ExecuteScript", script=script, args=list(args))["value"]
+
+    def screenshot(self):
+        return base64.b64decode(self.command("WebDriver:TakeScreenshot", full=False)["value"])
 
     def close(self):
         try:

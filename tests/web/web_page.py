@@ -2,6 +2,7 @@
 file:// on a device of a given size, pixel density and input, this machine's picture of the graph
 area to hold it against (zahyou_picture), and the loop that runs a table of cases."""
 
+import base64
 import pathlib
 import subprocess
 import tempfile
@@ -41,23 +42,56 @@ def same_pixels(tool, actual, actions, ratio=1.0):
     assert differing == 0, f"{differing} pixels differ after {actions} at ratio {ratio}"
 
 
-class Page:
+class ScriptedPage:
+    """What a test does with the page through its scripts (run), in any engine."""
+
+    def wait_for(self, condition, timeout=10):
+        deadline = time.monotonic() + timeout
+        while not self.run(condition):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for: {condition}")
+            time.sleep(0.02)
+
+    def pixels(self):
+        """The picture's pixels as bytes R, G, B, A, passed as base64 (as numbers, the millions of
+        them at a high pixel ratio take the drivers seconds)."""
+        return base64.b64decode(self.run("""
+            const canvas = document.getElementById('ImageZahyou');
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let text = '';
+            for (let at = 0; at < data.length; at += 0x8000) {
+              text += String.fromCharCode.apply(null, data.subarray(at, at + 0x8000));
+            }
+            return btoa(text);
+        """))
+
+    def ratio(self):
+        """The graph area's device pixels per window pixel, as the page drew it."""
+        return float(self.run("return document.getElementById('ImageZahyou').dataset.ratio"))
+
+
+class Page(ScriptedPage):
     """The page in headless Chromium on a device."""
 
     def __init__(self, path, device=Device()):
         self.uri = pathlib.Path(path).resolve().as_uri()
         options = Options()
-        for argument in ("--headless=new", "--no-sandbox", "--window-size=2000,1400"):
+        # The screen's own scale, not an emulated one, whose screenshots are scaled again.
+        for argument in ("--headless=new", "--no-sandbox", "--window-size=2000,1400",
+                         f"--force-device-scale-factor={device.ratio}"):
             options.add_argument(argument)
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.cdp("Emulation.setDeviceMetricsOverride", width=device.width, height=device.height,
-                 deviceScaleFactor=device.ratio, mobile=device.mobile)
+                 deviceScaleFactor=0, mobile=device.mobile)
         self.cdp("Emulation.setTouchEmulationEnabled", enabled=device.mobile, maxTouchPoints=5)
 
     def open(self, fragment=""):
         """The page afresh, as a pupil opens it, at an address after "#" if one is given."""
         self.driver.get(self.uri + fragment)
         self.wait_for("return document.body.dataset.ready === 'true'")
+
+    def screenshot(self):
+        return base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"])
 
     def close(self):
         self.driver.quit()
@@ -67,13 +101,6 @@ class Page:
 
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
-
-    def wait_for(self, condition, timeout=10):
-        deadline = time.monotonic() + timeout
-        while not self.run(condition):
-            if time.monotonic() > deadline:
-                raise AssertionError(f"timed out waiting for: {condition}")
-            time.sleep(0.02)
 
     def click(self, element_id):
         self.driver.find_element("id", element_id).click()
@@ -95,17 +122,6 @@ class Page:
         """Chooses an entry of the function list from its drop-down."""
         self.click("KansuuDrop")
         self.click(f"KansuuOption{index}")
-
-    def pixels(self):
-        return bytes(self.run("""
-            const canvas = document.getElementById('ImageZahyou');
-            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
-            return Array.from(data.data);
-        """))
-
-    def ratio(self):
-        """The graph area's device pixels per window pixel, as the page drew it."""
-        return float(self.run("return document.getElementById('ImageZahyou').dataset.ratio"))
 
     def area_point(self, x, y):
         """The middle of the graph area's pixel (x, y), in the page's CSS pixels."""

@@ -412,12 +412,7 @@ def webkit_opens_a_lesson():
     page = WebKitPage(PAGE)
     try:
         page.open(LESSON)
-        pixels, ratio = page.run("""
-            const canvas = document.getElementById('ImageZahyou');
-            return [Array.from(canvas.getContext('2d')
-                .getImageData(0, 0, canvas.width, canvas.height).data), canvas.dataset.ratio];
-        """)
-        same_pixels(bytes(pixels), LESSON_ACTIONS, float(ratio))
+        same_pixels(page.pixels(), LESSON_ACTIONS, page.ratio())
     finally:
         page.close()
 
