@@ -110,6 +110,16 @@ const kAdvances = /*ADVANCES*/;
     }
     const stops = new Set(layout.tabOrder);
     for (const [name, element] of made) if (!stops.has(name)) windowElement.append(element);
+    // Under each text field, its hit area where it reaches past the field (a field has no
+    // pseudo-element to reach with); a press on it is on the field.
+    for (const [name, control] of Object.entries(layout.controls)) {
+      if (control.kind !== "edit" && control.kind !== "comboBox") continue;
+      const pad = document.createElement("div");
+      pad.id = `${name}Pad`;
+      pad.dataset.field = name;
+      pad.setAttribute("aria-hidden", "true");
+      windowElement.append(pad);
+    }
     for (const name of layout.tabOrder) windowElement.append(made.get(name));
     MakeKansuuDropDown(layout.controls.ComboBoxKansuu);
   }
@@ -233,12 +243,13 @@ const kAdvances = /*ADVANCES*/;
     ExtendHitAreas();
   }
 
-  // Each button's and arrow's hit area, at least 24 by 24 CSS pixels where the window's free space
-  // around it allows: it reaches into its panel, never over another control.
+  // Each button's, arrow's and field's hit area, at least 24 by 24 CSS pixels where the window's
+  // free space around it allows: it reaches into its panel, never over another control.
   function ExtendHitAreas() {
     const [left, top, width, height] = layout.controls[named("upDown")[0]].bounds;
     const targets = new Map([
-      ...named("button").map((name) => [name, layout.controls[name].bounds]),
+      ...[...named("button"), ...named("edit"), ...named("comboBox")].map((name) =>
+        [name, layout.controls[name].bounds]),
       ["KansuuDrop", KansuuDropBounds(layout.controls[combo.id].bounds)],
       ["UpDownUp", [left, top, width, height / 2]],
       ["UpDownDown", [left, top + height / 2, width, height / 2]],
@@ -256,6 +267,11 @@ const kAdvances = /*ADVANCES*/;
       const obstacles = drawn.filter((r) => !Inside(own, r));
       const grown = Grown(Grown(own, "left", "right", "width", panel, obstacles), "top", "bottom",
         "height", panel, obstacles);
+      const pad = byId(`${name}Pad`);
+      if (pad !== null) {
+        Place(pad, [grown.left, grown.top, grown.width, grown.height]);
+        continue;
+      }
       target.classList.add("extended");
       for (const side of ["left", "right", "top", "bottom"]) {
         target.style.setProperty(`--hit-${side}`, `${Math.abs(grown[side] - own[side])}px`);
@@ -820,10 +836,18 @@ const kAdvances = /*ADVANCES*/;
   // is closed, as on the desktop: the list's arrow opens the list, the graph area fixes the origin.
   let pressAfterBox = null;
   windowElement.addEventListener("pointerdown", (event) => {
-    // The list's arrow is part of the list.
-    const target = event.target === byId("KansuuDrop") ? combo : event.target;
+    // The list's arrow is part of the list, a field's pad part of the field.
+    const padded = event.target.dataset.field;
+    const target = event.target === byId("KansuuDrop") ? combo
+      : padded !== undefined ? byId(padded) : event.target;
     if (TakesFocus(target) && !(target instanceof HTMLInputElement && target === event.target)) {
       target.focus();
+    }
+    // Beside a field, the caret goes to the end of its text nearer the press.
+    if (padded !== undefined) {
+      const [left, , width] = layout.controls[target.id].bounds;
+      const end = (event.clientX - windowLeft) / zoom < left + width / 2 ? 0 : target.value.length;
+      target.setSelectionRange(end, end);
     }
     if (byId("FailureBox").open) {
       event.stopPropagation();

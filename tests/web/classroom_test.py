@@ -110,10 +110,11 @@ def hit_areas(page, names=TARGETS):
     the degree field's number keypad and 描く."""
     result = page.run("""
       const names = arguments[0];
+      // A field's pad is the field's.
       const owner = (x, y) => {
         const hit = document.elementFromPoint(x, y);
         const named = hit && hit.closest('[id]');
-        return named ? named.id : '';
+        return named ? named.dataset.field ?? named.id : '';
       };
       const report = {};
       for (const name of names) {
@@ -138,12 +139,6 @@ def hit_areas(page, names=TARGETS):
     assert page.run("return document.getElementById('EditKousuu').inputMode") == "numeric"
 
 
-def button_hit_areas_scaled_down(page):
-    """With the window scaled down (an iPad upright), a button's or the list arrow's hit area is
-    still 24 CSS pixels, measured from its outer edge."""
-    hit_areas(page, [name for name in TARGETS if not name.startswith(("Edit", "ComboBox"))])
-
-
 # Each caption character's box and each control's, in the window's pixels, from their rectangles
 # and the top panel's, which spans the window's width at its top (WebKit gives the rectangles
 # inside a zoomed element unzoomed).
@@ -166,7 +161,7 @@ for (const caption of document.querySelectorAll('.caption')) {
   }
 }
 const controls = {};
-for (const element of document.querySelectorAll('#window > :not(.panel, #ImageZahyou)')) {
+for (const element of document.querySelectorAll('#window > :not(.panel, #ImageZahyou, [data-field])')) {
   if (element.getClientRects().length > 0) controls[element.id] = box(element.getBoundingClientRect());
 }
 return { glyphs, controls };
@@ -260,6 +255,24 @@ def finger_taps(page):
     assert address(page).endswith("&genten=300,100")
     tap_on(page, "ButtonClose")
     assert page.run("return !document.getElementById('Ended').hidden")
+
+
+def a_press_beside_a_field(page):
+    """Scaled down, a press just beside a field, in its hit area, puts the caret in it at the end
+    of its text nearer the press. (With the mouse: Chromium moves a finger's tap that lands near a
+    field onto it by itself.)"""
+    for field, dx, dy, caret in [("EditOne", 0.9, 1.05, 3), ("EditKousuu", -0.04, 0.5, 0)]:
+        x, y = page.run("""
+            const r = document.getElementById(arguments[0]).getBoundingClientRect();
+            return [r.left + r.width * arguments[1], r.top + r.height * arguments[2]];
+        """, field, dx, dy)
+        for kind in ("mousePressed", "mouseReleased"):
+            page.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+        assert page.run("return [document.activeElement.id, document.activeElement.selectionStart,"
+                        " document.activeElement.selectionEnd]") == [field, caret, caret]
+    page.cdp("Input.insertText", text="3")
+    page.click("ButtonByouga")
+    assert page.text("LabelKousuu") == "ｎ＝32"
 
 
 def hint_rect(page):
@@ -390,8 +403,9 @@ CASES = [
        IPAD_SMALL_PORTRAIT, PHONE)),
     *((captions_where_the_window_puts_them, {"device": device}) for device in
       (IPAD_SMALL_PORTRAIT, IPAD_LANDSCAPE)),
-    (hit_areas, {"device": IPAD_LANDSCAPE}),
-    (button_hit_areas_scaled_down, {"device": IPAD_PORTRAIT}),
+    *((hit_areas, {"device": device}) for device in
+      (IPAD_LANDSCAPE, IPAD_PORTRAIT, IPAD_SMALL_PORTRAIT)),
+    (a_press_beside_a_field, {"device": IPAD_SMALL_PORTRAIT}),
     (turn_hint_on_a_phone_upright, {"device": PHONE}),
     (no_turn_hint_where_the_window_is_large, {"device": IPAD_PORTRAIT}),
     (finger_taps, {"device": IPAD_LANDSCAPE}),
