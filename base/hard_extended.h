@@ -22,7 +22,7 @@ class HardExtended {
     constexpr HardExtended() = default;
     constexpr HardExtended(double v) : value_(v) {}
     constexpr HardExtended(std::int32_t v) : value_(v) {}
-    // The value (-1)^negative * significand * 2^(exponent - 63), rounded to the format; for tests.
+    // The value (-1)^negative * significand * 2^(exponent - 63), rounded to the format.
     static HardExtended FromParts(bool negative, std::int32_t exponent, std::uint64_t significand) {
         const long double magnitude =
             std::ldexp(static_cast<long double>(significand), exponent - 63);
@@ -36,6 +36,20 @@ class HardExtended {
 
     explicit constexpr operator double() const { return static_cast<double>(value_); }
     constexpr long double ToLongDouble() const { return value_; }
+    // The format's bits as the x87 unit stores them: sign and biased exponent, then the
+    // significand.
+    struct Bits {
+        std::uint16_t signAndExponent;
+        std::uint64_t significand;
+    };
+    Bits ToBits() const {
+        Bits bits{};
+        unsigned char bytes[sizeof value_];
+        std::memcpy(bytes, &value_, sizeof value_);
+        std::memcpy(&bits.significand, bytes, sizeof bits.significand);
+        std::memcpy(&bits.signAndExponent, bytes + 8, sizeof bits.signAndExponent);
+        return bits;
+    }
 
     friend constexpr HardExtended operator+(HardExtended a, HardExtended b) {
         return FromLongDouble(a.value_ + b.value_);

@@ -17,7 +17,7 @@ class SoftExtended {
     // Exact.
     SoftExtended(double v);
     SoftExtended(std::int32_t v);
-    // The value (-1)^negative * significand * 2^(exponent - 63), rounded to the format; for tests.
+    // The value (-1)^negative * significand * 2^(exponent - 63), rounded to the format.
     static SoftExtended FromParts(bool negative, std::int32_t exponent, std::uint64_t significand);
 
     // Rounded to nearest, ties to even; beyond the double range an infinity, as the hardware.

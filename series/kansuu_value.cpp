@@ -2,6 +2,7 @@
 
 #include "base/checked_double.h"
 #include "base/extended.h"
+#include "base/extended_functions.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -30,7 +31,7 @@ double SqrtOneMinus(double x) {
 double LogOneMinus(double x) {
     const Extended d = kOne - x;
     if (d < kNearLogPole) return -kPole;
-    return static_cast<double>(std::log(d.ToLongDouble()));
+    return static_cast<double>(Ln(d));
 }
 
 double SqrtOneMinusSquare(double x) {
@@ -41,28 +42,25 @@ double SqrtOneMinusSquare(double x) {
 
 }  // namespace
 
-// The transcendental functions come from the platform's library in its widest format, and their
-// last bits differ between platforms. On x86 glibc's expl, logl, sinl, cosl and atanl compute in
-// the x87 extended format; on arm64 glibc's are binary128. Under this emscripten (Debian's 3.1.6)
-// sinl, cosl and atanl are binary128 too, but expl and logl are musl's double exp and log: there
-// eˣ and log(1 − x) take their argument rounded to a double and are exact to a double only.
+// The transcendental functions are the program's own (base/extended_functions.h), in the
+// extended format, so that every processor gives the same values.
 double KansuuValue(double x) {
-    const long double widest = x;
+    const Extended xe = x;
     switch (KansuuNo) {
         case 1:
             return Reciprocal(x);
         case 2:
             return SqrtOneMinus(x);
         case 3:
-            return CheckedDouble(static_cast<double>(std::exp(widest)));
+            return CheckedDouble(static_cast<double>(Exp(xe)));
         case 4:
             return LogOneMinus(x);
         case 5:
-            return static_cast<double>(std::sin(widest));
+            return static_cast<double>(Sin(xe));
         case 6:
-            return static_cast<double>(std::cos(widest));
+            return static_cast<double>(Cos(xe));
         case 7:
-            return static_cast<double>(std::atan(widest));
+            return static_cast<double>(Atan(xe));
         case 8:
             return SqrtOneMinusSquare(x);
         default:

@@ -6,10 +6,8 @@
 //   numbers_sweep --write FILE     writes the lines to FILE
 //   numbers_sweep --against FILE   compares them with FILE, written on another processor
 //
-// Every line must agree exactly, except the values of the exponential, the logarithm, sine,
-// cosine and arctangent, which come from the platform's library and may differ in their last
-// bits: those are counted and reported, and must agree to within a few units in the last place
-// and lie on the same side of every guard. The pictures of their curves must agree exactly.
+// Every line must agree exactly: the exact values too, eˣ, log, sin, cos and arctan among them,
+// since the program computes those itself.
 
 #include <array>
 #include <cmath>
@@ -151,16 +149,13 @@ void PartialSums(std::ostream& out) {
     }
 }
 
-bool FromTheLibrary(int no) { return no >= 3 && no <= 7; }
-
 void ExactValues(std::ostream& out) {
     for (int no = 1; no <= KansuuCount; ++no) {
         KansuuNo = static_cast<std::uint8_t>(no);
         for (const double x : SweepPoints()) {
             double y = 0.0;
             const std::string outcome = Outcome([&] { y = KansuuValue(x); });
-            out << (FromTheLibrary(no) ? "library " : "kansuu ") << no << " " << Hex(x) << " "
-                << Hex(y) << " " << outcome << "\n";
+            out << "kansuu " << no << " " << Hex(x) << " " << Hex(y) << " " << outcome << "\n";
         }
     }
 }
@@ -251,30 +246,6 @@ std::string Sweep() {
     return out.str();
 }
 
-struct Line {
-    std::string tag;
-    std::vector<std::string> fields;
-};
-
-Line Split(const std::string& text) {
-    std::istringstream in(text);
-    Line line;
-    in >> line.tag;
-    for (std::string field; in >> field;) line.fields.push_back(field);
-    return line;
-}
-
-double FromHex(const std::string& text) { return DoubleOfBits(std::stoull(text, nullptr, 16)); }
-
-// How far apart two doubles of the same sign lie, in units in the last place.
-std::uint64_t UnitsApart(double a, double b) {
-    const auto ia = BitsOfDouble(a);
-    const auto ib = BitsOfDouble(b);
-    return ia > ib ? ia - ib : ib - ia;
-}
-
-constexpr std::uint64_t kLibraryTolerance = 16;
-
 // Compares the sweep with the reference line by line; prints what differs and returns whether
 // everything agreed.
 bool Compare(std::istream& reference, const std::string& sweep) {
@@ -283,9 +254,6 @@ bool Compare(std::istream& reference, const std::string& sweep) {
     std::string actual;
     std::uint64_t lines = 0;
     std::uint64_t mismatches = 0;
-    std::uint64_t libraryValues = 0;
-    std::uint64_t libraryDiffering = 0;
-    std::uint64_t libraryMostApart = 0;
     while (true) {
         const bool more = static_cast<bool>(std::getline(reference, expected));
         const bool ownMore = static_cast<bool>(std::getline(own, actual));
@@ -297,36 +265,12 @@ bool Compare(std::istream& reference, const std::string& sweep) {
             break;
         }
         ++lines;
-        if (expected == actual) {
-            if (expected.starts_with("library ")) ++libraryValues;
-            continue;
-        }
-        const Line e = Split(expected);
-        const Line a = Split(actual);
-        // A library value: same function, point and outcome; a value that is no sentinel,
-        // within the tolerance.
-        if (e.tag == "library" && a.tag == "library" && e.fields.size() == 4 &&
-            a.fields.size() == 4 && e.fields[0] == a.fields[0] && e.fields[1] == a.fields[1] &&
-            e.fields[3] == a.fields[3]) {
-            ++libraryValues;
-            const double ye = FromHex(e.fields[2]);
-            const double ya = FromHex(a.fields[2]);
-            const bool sentinel = std::fabs(ye) == 1000.0 || std::fabs(ya) == 1000.0;
-            const std::uint64_t apart = UnitsApart(ye, ya);
-            if (!sentinel && std::signbit(ye) == std::signbit(ya) && apart <= kLibraryTolerance) {
-                ++libraryDiffering;
-                libraryMostApart = std::max(libraryMostApart, apart);
-                continue;
-            }
-        }
-        if (++mismatches <= 10) {
+        if (expected != actual && ++mismatches <= 10) {
             std::cout << "line " << lines << ": expected " << expected << "\n"
                       << "line " << lines << ":   actual " << actual << "\n";
         }
     }
-    std::cout << lines << " lines, " << mismatches << " differing; " << libraryDiffering << " of "
-              << libraryValues << " library values differ, by at most " << libraryMostApart
-              << " units in the last place\n";
+    std::cout << lines << " lines, " << mismatches << " differing\n";
     return mismatches == 0;
 }
 
