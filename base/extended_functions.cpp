@@ -3,7 +3,8 @@
 // Every function works in Wide, a binary format with a 128-bit significand computed in integers,
 // and rounds once, to the extended format's 64 bits, at its end. Each Wide operation truncates:
 // its result lies below the exact one in magnitude by less than 2^-126 of it (an addition or
-// subtraction is exact before it truncates, however much cancels). Each function's steps, its
+// subtraction is exact before it truncates, however much cancels), a division's by less than
+// 2^-123. Each function's steps, its
 // constants and the rest of its series together stay below 2^-110 of the result, relative, as
 // each function's comment counts; so the result is its true value rounded to nearest, within
 // 0.5 + 2^-46 units in the last place, which is less than one (and is the correctly rounded
@@ -32,15 +33,16 @@ constexpr int LeadingZeros(U128 v) {
     return High(v) != 0 ? std::countl_zero(High(v)) : 64 + std::countl_zero(Low(v));
 }
 
-// The high 128 bits of the 256-bit product.
-constexpr U128 MulHigh(U128 a, U128 b) {
+// The 256-bit product, its high and low 128 bits.
+constexpr std::pair<U128, U128> MulFull(U128 a, U128 b) {
     const U128 ll = U128{Low(a)} * Low(b);
     const U128 lh = U128{Low(a)} * High(b);
     const U128 hl = U128{High(a)} * Low(b);
     const U128 hh = U128{High(a)} * High(b);
     const U128 middle = (ll >> 64) + Low(lh) + Low(hl);
-    return hh + (lh >> 64) + (hl >> 64) + (middle >> 64);
+    return {hh + (lh >> 64) + (hl >> 64) + (middle >> 64), (middle << 64) | Low(ll)};
 }
+constexpr U128 MulHigh(U128 a, U128 b) { return MulFull(a, b).first; }
 
 // (-1)^negative * significand * 2^(exponent - 127), the significand's leading bit set; zero has
 // a significand of 0.
@@ -91,7 +93,8 @@ constexpr Wide Add(Wide a, Wide b) {
                                     : b.significand >> (shift - 128);
     if (a.negative == b.negative) {
         const U128 high = a.significand + bHigh;
-        if (high < a.significand) return {a.negative, a.exponent + 1, (U128{1} << 127) | (high >> 1)};
+        if (high < a.significand)
+            return {a.negative, a.exponent + 1, (U128{1} << 127) | (high >> 1)};
         return {a.negative, a.exponent, high};
     }
     const U128 low = U128{0} - bLow;
@@ -106,37 +109,26 @@ constexpr Wide Add(Wide a, Wide b) {
 
 constexpr Wide Sub(Wide a, Wide b) { return Add(a, Negated(b)); }
 
-// Long division, a bit at a time; b is not zero.
+// b is not zero. 1/b from a 64-bit quotient and one step of Newton's, y (2 - b y), which squares
+// its relative error to below 2^-125, then a / b = a (1/b): within 2^-123 of the quotient,
+// below it. Divided a bit at a time instead, ln took 2.5 and arctan 3.5 times as long.
 constexpr Wide Div(Wide a, Wide b) {
     if (a.significand == 0) return {};
-    std::int32_t exponent = a.exponent - b.exponent;
-    U128 remainder = a.significand;
-    // The remainder's bit 128, after it is doubled.
-    bool carry = false;
-    if (remainder < b.significand) {
-        --exponent;
-        carry = (remainder >> 127) != 0;
-        remainder <<= 1;
-    }
-    U128 quotient = 0;
-    for (int bit = 0; bit < 128; ++bit) {
-        quotient <<= 1;
-        if (carry || remainder >= b.significand) {
-            remainder -= b.significand;
-            quotient |= 1;
-        }
-        carry = (remainder >> 127) != 0;
-        remainder <<= 1;
-    }
-    return {a.negative != b.negative, exponent, quotient};
+    // b's significand as a fraction, b' in [1/2, 1), and y ≈ 1/b' below it, as y * 2^127.
+    const std::uint64_t high = High(b.significand);
+    const U128 estimate =
+        high == ~std::uint64_t{0} ? U128{1} << 63 : (U128{1} << 127) / (U128{high} + 1);
+    const U128 y0 = estimate << 64;
+    const U128 y1 = MulHigh(y0, U128{0} - MulHigh(b.significand, y0)) << 1;
+    return Normalized(a.negative != b.negative, a.exponent - b.exponent,
+                      MulHigh(a.significand, y1));
 }
 
 // The nearest integer, halves away from zero; |a| < 2^62.
 constexpr std::int64_t Nearest(Wide a) {
     if (a.significand == 0 || a.exponent < -1) return 0;
     const int fraction = 127 - a.exponent;
-    const auto magnitude =
-        static_cast<std::int64_t>(((a.significand >> (fraction - 1)) + 1) >> 1);
+    const auto magnitude = static_cast<std::int64_t>(((a.significand >> (fraction - 1)) + 1) >> 1);
     return a.negative ? -magnitude : magnitude;
 }
 
@@ -184,11 +176,41 @@ constexpr std::array<Wide, N + 1> InverseFactorials() {
     return table;
 }
 
-// Σ c[k] z^k, by Horner's rule.
+// The series' steps in fixed point, value * 2^-126 for |value| < 2, since every term and sum of
+// theirs lies there: several times quicker than Wide's, and as exact, each step truncating by
+// less than 2^-126.
+__extension__ typedef __int128 Fixed;
+
+constexpr Fixed ToFixed(Wide a) {
+    if (a.significand == 0 || a.exponent < -126) return 0;
+    const auto magnitude = static_cast<Fixed>(a.significand >> (1 - a.exponent));
+    return a.negative ? -magnitude : magnitude;
+}
+
+constexpr U128 Magnitude(Fixed v) { return v < 0 ? U128{0} - static_cast<U128>(v) : U128(v); }
+
+constexpr Fixed FixedMul(Fixed a, Fixed b) {
+    const auto [high, low] = MulFull(Magnitude(a), Magnitude(b));
+    const auto magnitude = static_cast<Fixed>((high << 2) | (low >> 126));
+    return (a < 0) != (b < 0) ? -magnitude : magnitude;
+}
+
+Wide FromFixed(Fixed v) { return Normalized(v < 0, 1, Magnitude(v)); }
+
+// A series' coefficients in fixed point.
 template <std::size_t N>
-constexpr Wide Series(const std::array<Wide, N>& c, Wide z) {
-    Wide sum = c[N - 1];
-    for (std::size_t k = N - 1; k-- > 0;) sum = Add(c[k], Mul(z, sum));
+constexpr std::array<Fixed, N> Fixeds(const std::array<Wide, N>& c) {
+    std::array<Fixed, N> fixed{};
+    for (std::size_t k = 0; k < N; ++k) fixed[k] = ToFixed(c[k]);
+    return fixed;
+}
+
+// Σ c[k] z^k, by Horner's rule, for |z| < 1 and sums below 2.
+template <std::size_t N>
+Fixed Series(const std::array<Fixed, N>& c, Wide z) {
+    const Fixed zf = ToFixed(z);
+    Fixed sum = c[N - 1];
+    for (std::size_t k = N - 1; k-- > 0;) sum = c[k] + FixedMul(zf, sum);
     return sum;
 }
 
@@ -222,8 +244,9 @@ constexpr std::array<std::uint64_t, 6> kTwoOverPi{0xa2f9836e4e441529, 0xfc2757d1
                                                   0xdb6295993c439041, 0xfe5163abdebbc561,
                                                   0xb7246e3a424dd2e0, 0x06492eea09d1921c};
 
-// eˣ's series to x^25/25!; (ln 2 / 2)^26 / 26! < 2^-126.
-constexpr auto kExpSeries = InverseFactorials<25>();
+// e^s's series to s^11/11! for |s| ≤ ln 2 / 512: (ln 2 / 512)^12 / 12! < 2^-142.
+constexpr auto kExpSeries = Fixeds(InverseFactorials<11>());
+constexpr std::int32_t kExpHalvings = 8;
 
 // 1/(2k+1), with alternating signs for the arctangent.
 template <std::size_t N>
@@ -236,9 +259,9 @@ constexpr std::array<Wide, N> OddReciprocals(bool alternating) {
     return table;
 }
 // ln m = 2 atanh s = 2s Σ s^(2k) / (2k+1), |s| ≤ 0.1716: s^52 / 53 < 2^-137.
-constexpr auto kAtanhSeries = OddReciprocals<26>(false);
+constexpr auto kAtanhSeries = Fixeds(OddReciprocals<26>(false));
 // arctan t = t Σ (-t²)^k / (2k+1), |t| ≤ 1/32: t^28 / 29 < 2^-144.
-constexpr auto kAtanSeries = OddReciprocals<14>(true);
+constexpr auto kAtanSeries = Fixeds(OddReciprocals<14>(true));
 
 // sin r = r Σ (-r²)^k / (2k+1)! and cos r = Σ (-r²)^k / (2k)!, |r| ≤ π/4, to k = 16:
 // (π/4)^34 / 34! < 2^-130 of the smallest result.
@@ -247,12 +270,13 @@ template <std::size_t First>
 constexpr std::array<Wide, 17> TrigonometricSeries() {
     std::array<Wide, 17> table{};
     for (std::size_t k = 0; k < 17; ++k) {
-        table[k] = k % 2 == 1 ? Negated(kFactorials34[2 * k + First]) : kFactorials34[2 * k + First];
+        table[k] =
+            k % 2 == 1 ? Negated(kFactorials34[2 * k + First]) : kFactorials34[2 * k + First];
     }
     return table;
 }
-constexpr auto kSinSeries = TrigonometricSeries<1>();
-constexpr auto kCosSeries = TrigonometricSeries<0>();
+constexpr auto kSinSeries = Fixeds(TrigonometricSeries<1>());
+constexpr auto kCosSeries = Fixeds(TrigonometricSeries<0>());
 
 Extended NotANumber() { return Extended(std::numeric_limits<double>::quiet_NaN()); }
 Extended Infinity(bool negative) {
@@ -323,8 +347,8 @@ Reduced ReduceByHalfPi(Wide x) {
 constexpr Wide kQuarterPi = Scaled(kHalfPi, -1);
 
 // Of r, |r| ≤ π/4: both series' sums stay within [0.7, 1], each step adding less than 2^-125.
-Wide SinOf(Wide r) { return Mul(r, Series(kSinSeries, Mul(r, r))); }
-Wide CosOf(Wide r) { return Series(kCosSeries, Mul(r, r)); }
+Wide SinOf(Wide r) { return Mul(r, FromFixed(Series(kSinSeries, Mul(r, r)))); }
+Wide CosOf(Wide r) { return FromFixed(Series(kCosSeries, Mul(r, r))); }
 
 // sin x (cosine false) or cos x (cosine true).
 Extended SinOrCos(Extended x, bool cosine) {
@@ -348,8 +372,9 @@ Extended SinOrCos(Extended x, bool cosine) {
 
 // x = k ln 2 + r with k the integer nearest x / ln 2 and |r| ≤ ln 2 / 2 + 2^-60; eˣ = 2^k e^r.
 // r = x - k ln 2 is exact but for ln 2's rounding, 2^-128 of k ln 2, and the product's: less
-// than 2^-112 in all for |x| ≤ 11400, which is eˣ's relative error from it. e^r from its series
-// to r^25/25!, whose rest is below 2^-126, adds less than 2^-123.
+// than 2^-112 in all for |x| ≤ 11400, which is eˣ's relative error from it. e^r = (e^s)^256 with
+// s = r / 256: e^s from its series to s^11/11!, whose rest is below 2^-142, truncates to within
+// 2^-123, and the eight squarings double that eight times and add their own: below 2^-114.
 Extended Exp(Extended x) {
     if (IsNaN(x)) return x;
     if (x > Extended(11400)) return Infinity(false);
@@ -357,7 +382,11 @@ Extended Exp(Extended x) {
     const Wide w = ToWide(x);
     const std::int64_t k = Nearest(Mul(w, kInverseLn2));
     const Wide r = Sub(w, Mul(FromInteger(static_cast<U128>(k < 0 ? -k : k), k < 0), kLn2));
-    return ToExtended(Scaled(Series(kExpSeries, r), static_cast<std::int32_t>(k)));
+    Fixed power = Series(kExpSeries, Scaled(r, -kExpHalvings));
+    for (std::int32_t halving = 0; halving < kExpHalvings; ++halving) {
+        power = FixedMul(power, power);
+    }
+    return ToExtended(Scaled(FromFixed(power), static_cast<std::int32_t>(k)));
 }
 
 // x = m 2^e with m in [√2/2, √2), and ln x = e ln 2 + 2 atanh s with s = (m - 1)/(m + 1),
@@ -376,7 +405,7 @@ Extended Ln(Extended x) {
         ++e;
     }
     const Wide s = Div(Sub(m, kOne), Add(m, kOne));
-    Wide result = Scaled(Mul(s, Series(kAtanhSeries, Mul(s, s))), 1);
+    Wide result = Scaled(Mul(s, FromFixed(Series(kAtanhSeries, Mul(s, s)))), 1);
     if (e != 0) {
         const U128 magnitude = static_cast<U128>(e < 0 ? -static_cast<std::int64_t>(e) : e);
         result = Add(Mul(FromInteger(magnitude, e < 0), kLn2), result);
@@ -410,7 +439,7 @@ Extended Atan(Extended x) {
         t = Div(Sub(y, c), Add(kOne, Mul(y, c)));
         result = kAtanSixteenths[static_cast<std::size_t>(j - 1)];
     }
-    result = Add(result, Mul(t, Series(kAtanSeries, Mul(t, t))));
+    result = Add(result, Mul(t, FromFixed(Series(kAtanSeries, Mul(t, t)))));
     if (inverted) result = Sub(kHalfPi, result);
     if (negative) result = Negated(result);
     return ToExtended(result);

@@ -1,7 +1,7 @@
 // The cost of one curve as a press of "描く" computes it: 3,001 partial sums at degree 50, many at
-// a time, and the exact curve's 3,001 values, for two functions of each group. Plain C++ with a
-// steady clock, so that it runs wherever the Qt-free libraries run (natively, under qemu and
-// under node); the median of many repetitions is printed in microseconds per curve.
+// a time, and the exact curve's 3,001 values, for 1/(1 − x) and the five transcendental functions.
+// Plain C++ with a steady clock, so that it runs wherever the Qt-free libraries run (natively,
+// under qemu and under node); the median of many repetitions is printed in microseconds per curve.
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +39,7 @@ int main() {
     for (int k = 0; k < kSamples; ++k) xs.push_back(-6.0 + 12.0 * k / (kSamples - 1));
     std::vector<double> ys(xs.size());
     volatile double sink = 0;
-    for (const int no : {1, 3, 5, 6}) {
+    for (const int no : {1, 3, 4, 5, 6, 7}) {
         KansuuNo = static_cast<std::uint8_t>(no);
         Kousuu = KousuuMax;
         const double kinji = MedianMicroseconds([&] {
