@@ -81,14 +81,11 @@ void ExpectWithinBound(const Function& f, const std::vector<Extended>& points, c
             worstAt = x;
         }
     }
-    EXPECT_LE(worst, kBound) << f.name << " over " << set << ", at "
-                             << static_cast<double>(worstAt) << " (" << points.size()
-                             << " points)";
+    EXPECT_LE(worst, kBound) << f.name << " over " << set << ", at " << static_cast<double>(worstAt)
+                             << " (" << points.size() << " points)";
 }
 
-std::vector<Extended> Extendeds(const std::vector<double>& xs) {
-    return {xs.begin(), xs.end()};
-}
+std::vector<Extended> Extendeds(const std::vector<double>& xs) { return {xs.begin(), xs.end()}; }
 
 std::vector<double> Uniform(double a, double b, int count, std::uint64_t seed) {
     std::mt19937_64 random(seed);
