@@ -1,17 +1,20 @@
 #include "base/extended_functions.h"
 
-// Every function works in Wide, a binary format with a 128-bit significand computed in integers,
-// and rounds once, to the extended format's 64 bits, at its end. Each Wide operation truncates:
-// its result lies below the exact one in magnitude by less than 2^-126 of it (an addition or
-// subtraction is exact before it truncates, however much cancels), a division's by less than
-// 2^-123. Each function's steps, its
-// constants and the rest of its series together stay below 2^-110 of the result, relative, as
-// each function's comment counts; so the result is its true value rounded to nearest, within
+// Every function works in Wide, a binary format with a 128-bit significand computed in integers
+// (its series in a fixed point of the same width), and rounds once, to the extended format's 64
+// bits, at its end. Each Wide operation truncates: its result lies below the exact one in
+// magnitude by less than 2^-126 of it (an addition or subtraction is exact before it truncates,
+// however much cancels), a division's by less than 2^-123. Each function's steps, its constants
+// and the rest of its series together stay below 2^-110 of the result, relative, as each
+// function's comment counts; so the result is its true value rounded to nearest, within
 // 0.5 + 2^-46 units in the last place, which is less than one (and is the correctly rounded
 // value except within 2^-46 units of a halfway point), subnormal results too.
 //
-// Hand-written because the platforms' mathematics libraries give different last bits on x86,
-// arm64 and WebAssembly, and the program promises the same numbers on all of them.
+// Hand-written because the platforms' mathematics libraries give different values: against MPFR,
+// arm64's differ from x86's in about 1 value in 4,000, and under this emscripten the log of the
+// extended 1 - x is taken of a double, so that 2,776 of the 21,007 log samples of the pictures
+// differed from x86's and log(1 - x) came out 0 at x = -0x1.20458p-44, a sample of the start-up
+// picture. The cost is in docs/performance.md.
 
 #include <algorithm>
 #include <array>
