@@ -184,6 +184,7 @@ constexpr std::array<Wide, N + 1> InverseFactorials() {
 // less than 2^-126.
 __extension__ typedef __int128 Fixed;
 
+// For |a| < 2; below 2^-126 it is 0.
 constexpr Fixed ToFixed(Wide a) {
     if (a.significand == 0 || a.exponent < -126) return 0;
     const auto magnitude = static_cast<Fixed>(a.significand >> (1 - a.exponent));
