@@ -1,7 +1,10 @@
 #include "app/zahyou_curves.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "base/failure.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -10,19 +13,38 @@ namespace {
 
 constexpr std::int32_t kSamples = 3000;
 
+// The interval the exact curve is drawn over.
+std::pair<double, double> KansuuInterval(const ZahyouFrame& frame) {
+    if (OnUnitInterval(KansuuNo)) return {-1.0, 1.1};
+    return {frame.XMin, EndsAtOne(KansuuNo) ? 1.0 : frame.XMax};
+}
+
 }  // namespace
 
 void PlotKansuu(ZahyouFrame& frame, Canvas& canvas) {
     canvas.Pen.Color = clBlue;
     canvas.Pen.Width = 3;
-    double a = frame.XMin;
-    double b = frame.XMax;
-    if (EndsAtOne(KansuuNo)) b = 1.0;
-    if (OnUnitInterval(KansuuNo)) {
-        a = -1.0;
-        b = 1.1;
-    }
+    const auto [a, b] = KansuuInterval(frame);
     frame.DrawGraph(KansuuValue, kSamples, a, b);
+}
+
+TCurveTrace KansuuTrace(const ZahyouFrame& frame, std::int32_t width) {
+    const auto [a, b] = KansuuInterval(frame);
+    const std::vector<double> xs = GraphSamples(kSamples, a, b);
+    std::vector<double> ys;
+    ys.reserve(xs.size());
+    try {
+        for (const double x : xs) ys.push_back(KansuuValue(x));
+    } catch (const Failure&) {
+        // The curve is drawn up to the value that fails.
+    }
+    return TraceCurve(frame, width, xs, ys);
+}
+
+TCurveTrace KinjiTrace(const ZahyouFrame& frame, std::int32_t width, TKinjiMemo& memo) {
+    const ZahyouFrame::TKnownSamples known =
+        memo.Samples(frame, KansuuNo, Kousuu, kSamples, frame.XMin, frame.XMax);
+    return TraceCurve(frame, width, known.xs, known.ys);
 }
 
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo) {

@@ -6,6 +6,7 @@
 
 #include "app/kinji_memo.h"
 #include "graph/canvas.h"
+#include "graph/curve_trace.h"
 #include "graph/zahyou_frame.h"
 
 namespace kinji {
@@ -18,6 +19,11 @@ void PlotKansuu(ZahyouFrame& frame, Canvas& canvas);
 // range; its samples taken from the memo, which works out what it does not hold.
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo);
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas);
+
+// Where each curve lies in the picture's columns (TraceCurve), from the samples the plots draw, as
+// far as they are known or can be worked out (the partial sum's in the memo).
+TCurveTrace KansuuTrace(const ZahyouFrame& frame, std::int32_t width);
+TCurveTrace KinjiTrace(const ZahyouFrame& frame, std::int32_t width, TKinjiMemo& memo);
 
 // Works out ahead the samples of the partial sum of index kousuu that PlotKinji would draw on the
 // frame as it is now.

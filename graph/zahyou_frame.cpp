@@ -106,6 +106,10 @@ std::vector<ZahyouFrame::Pixel> ZahyouFrame::PixelsOf(std::span<const double> xs
     return pixels;
 }
 
+ZahyouFrame::TPenBand ZahyouFrame::PenBand() const {
+    return {CheckedMul(2, YMin), CheckedMul(2, YMax)};
+}
+
 // Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
 // the visible rows is joined to the one before; any other lifts the pen, so poles and
 // sentinels leave gaps instead of long strokes. The pen moves sample by sample, so a failure
@@ -116,14 +120,13 @@ void ZahyouFrame::DrawGraph(RealFunc f, const TKnownSamples& known, std::int32_t
     MoveToXY(a, f(a));
     if (count <= 0) return;
     TGraphSampler sampler(count, a, b);
-    const std::int32_t low = CheckedMul(2, YMin);
-    const std::int32_t high = CheckedMul(2, YMax);
+    const TPenBand band = PenBand();
     Canvas& canvas = ZahyouCanvas();
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
         const double x = known.xs.empty() ? sampler.Next() : known.xs[k];
         const double y = k < known.ys.size() ? known.ys[k] : f(x);
         const Pixel p = k < known.pixels.size() ? known.pixels[k] : ToPixel(x, y);
-        if (low < y && y < high) {
+        if (band.Holds(y)) {
             canvas.LineToExact(p.column, p.row, p.exact);
         } else {
             canvas.MoveToExact(p.column, p.row, p.exact);

@@ -68,6 +68,14 @@ class ZahyouFrame {
     // The pixels of the points (xs[k], ys[k]) in this frame, up to the first one whose rounding
     // fails, which fails again where it is when the curve is drawn.
     std::vector<Pixel> PixelsOf(std::span<const double> xs, std::span<const double> ys) const;
+    // The values of y that DrawGraph joins to the sample before, strictly between the two: the
+    // band of twice the visible rows. Beyond it the pen is lifted.
+    struct TPenBand {
+        std::int32_t Low;
+        std::int32_t High;
+        bool Holds(double y) const { return Low < y && y < High; }
+    };
+    TPenBand PenBand() const;
     void DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
         DrawGraph(f, {}, count, a, b);
     }
