@@ -1,7 +1,10 @@
 #include "app/form_main.h"
 
+#include <vector>
+
 #include "app/commands.h"
 #include "app/run_command.h"
+#include "app/zahyou_agreement.h"
 #include "app/zahyou_curves.h"
 #include "base/checked.h"
 #include "series/series.h"
@@ -104,6 +107,7 @@ void TFormMain::RedrawZahyou() {
 }
 
 void TFormMain::AddKansuu() {
+    kansuuTrace_.reset();
     DrawKansuu();
     shown_.Kansuu = KansuuNames[KansuuNo];
 }
@@ -128,9 +132,15 @@ void TFormMain::RedrawZahyouAndKansuu() {
 
 void TFormMain::PrepareKinji() { kinji::PrepareKinji(*this, UpDownKousuu.Position(), kinjiMemo_); }
 
+// With the exact curve, the picture tells where the two agree.
 void TFormMain::AddKinji() {
     DrawKinji();
     shown_.Kinji = Kousuu;
+    if (shown_.Kansuu.empty()) return;
+    if (!kansuuTrace_) kansuuTrace_ = KansuuTrace(*this, ZahyouWidth());
+    const std::vector<TStretch> stretches = AgreeingStretches(
+        *kansuuTrace_, KinjiTrace(*this, ZahyouWidth(), kinjiMemo_), ZahyouHeight());
+    shown_.Agreement = AgreementSentence(stretches, GentenX, Memori);
 }
 
 void TFormMain::MoveGenten(std::int32_t x, std::int32_t y) {

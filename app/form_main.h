@@ -12,6 +12,7 @@
 #include "app/form_face.h"
 #include "app/kinji_memo.h"
 #include "app/zahyou_description.h"
+#include "graph/curve_trace.h"
 #include "graph/zahyou_frame.h"
 
 namespace kinji {
@@ -122,6 +123,9 @@ class TFormMain : public ZahyouFrame {
     // What the canvas's kept layer shows: a function's exact curve on a frame.
     std::optional<TZahyouScene> kept_;
     TKinjiMemo kinjiMemo_;
+    // Where the exact curve drawn last lies in the picture's columns, once a partial sum drawn
+    // with it has asked for it.
+    std::optional<TCurveTrace> kansuuTrace_;
 };
 
 // The program's window, reached from every command.

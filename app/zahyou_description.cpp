@@ -22,7 +22,7 @@ std::string Genten(const TZahyouScene& scene) {
 std::string ZahyouDescription(const TZahyouScene& scene) {
     std::string text;
     if (!scene.Failure.empty()) text += "失敗しました：" + scene.Failure + "。";
-    text += Curves(scene);
+    text += Curves(scene) + scene.Agreement;
     text += "１目盛 " + std::to_string(scene.Memori) + " ドット、" + Genten(scene);
     if (scene.Following) {
         text +=

@@ -20,6 +20,8 @@ struct TZahyouScene {
     bool Following = false;
     // The message of the failure that ended the last command; empty when it ran to its end.
     std::string Failure;
+    // Where the partial sum agrees with the function, when both are drawn (AgreementSentence).
+    std::string Agreement;
 
     bool operator==(const TZahyouScene&) const = default;
 };

@@ -15,17 +15,21 @@ constexpr const char* kFollowing =
 
 TEST(ZahyouDescription, SaysFailureCurvesGraduationOriginAndMode) {
     const std::pair<TZahyouScene, std::string> cases[] = {
-        {{"ｅ^ｘ", 3, 100, 510, 231, false, ""},
+        {{"ｅ^ｘ", 3, 100, 510, 231, false, "", ""},
          "ｅ^ｘ のグラフ（青）と近似多項式（ｎ＝3）のグラフ（赤）。１目盛 100 ドット、原点は左から "
          "510、上から 231 ドット。"},
-        {{"sin ｘ", std::nullopt, 28, -4, 0, false, ""},
+        {{"ｅ^ｘ", 1, 100, 510, 231, false, "",
+          "近似多項式は関数と 1 ドット以内で重なっていません。"},
+         "ｅ^ｘ のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）。近似多項式は関数と 1 "
+         "ドット以内で重なっていません。１目盛 100 ドット、原点は左から 510、上から 231 ドット。"},
+        {{"sin ｘ", std::nullopt, 28, -4, 0, false, "", ""},
          "sin ｘ のグラフ（青）。１目盛 28 ドット、原点は左から -4、上から 0 ドット。"},
-        {{"", 0, 100, 1, 2, false, ""},
+        {{"", 0, 100, 1, 2, false, "", ""},
          "近似多項式（ｎ＝0）のグラフ（赤）。１目盛 100 ドット、原点は左から 1、上から 2 ドット。"},
-        {{"", std::nullopt, 100, 200, 150, true, ""},
+        {{"", std::nullopt, 100, 200, 150, true, "", ""},
          std::string("曲線はありません。１目盛 100 ドット、原点は左から 200、上から 150 ドット。") +
              kFollowing},
-        {{"cos ｘ", std::nullopt, 100, 510, 231, false, "範囲チェックエラー"},
+        {{"cos ｘ", std::nullopt, 100, 510, 231, false, "範囲チェックエラー", ""},
          "失敗しました：範囲チェックエラー。cos ｘ のグラフ（青）。１目盛 100 ドット、原点は左から "
          "510、上から 231 ドット。"},
     };
@@ -35,12 +39,12 @@ TEST(ZahyouDescription, SaysFailureCurvesGraduationOriginAndMode) {
 // What a screen reader is told of a change: the origin alone while it moves in the origin mode,
 // nothing when the mode begins or nothing changed, the whole picture otherwise.
 TEST(ZahyouChange, TellsWhatChanged) {
-    const TZahyouScene drawn{"ｅ^ｘ", 1, 100, 510, 231, false, ""};
-    const TZahyouScene stepped{"ｅ^ｘ", 2, 100, 510, 231, false, ""};
-    const TZahyouScene following{"", std::nullopt, 100, 510, 231, true, ""};
-    const TZahyouScene moved{"", std::nullopt, 100, 509, 231, true, ""};
-    const TZahyouScene fixed{"ｅ^ｘ", std::nullopt, 100, 509, 231, false, ""};
-    const TZahyouScene failed{"ｅ^ｘ", 1, 100, 510, 231, false, "ゼロによる除算"};
+    const TZahyouScene drawn{"ｅ^ｘ", 1, 100, 510, 231, false, "", ""};
+    const TZahyouScene stepped{"ｅ^ｘ", 2, 100, 510, 231, false, "", ""};
+    const TZahyouScene following{"", std::nullopt, 100, 510, 231, true, "", ""};
+    const TZahyouScene moved{"", std::nullopt, 100, 509, 231, true, "", ""};
+    const TZahyouScene fixed{"ｅ^ｘ", std::nullopt, 100, 509, 231, false, "", ""};
+    const TZahyouScene failed{"ｅ^ｘ", 1, 100, 510, 231, false, "ゼロによる除算", ""};
     const std::tuple<TZahyouScene, TZahyouScene, std::string> cases[] = {
         {drawn, drawn, ""},
         {drawn, stepped, ZahyouDescription(stepped)},
@@ -57,9 +61,9 @@ TEST(ZahyouChange, TellsWhatChanged) {
 // A press of 描く or 変更 is answered with the picture also when it did not change; after a
 // failure box the description is told whole, the failure first.
 TEST(ZahyouTold, TellsThePictureWhenAskedAndAfterAFailure) {
-    const TZahyouScene drawn{"ｅ^ｘ", 50, 100, 510, 231, false, ""};
-    const TZahyouScene following{"", std::nullopt, 100, 510, 231, true, ""};
-    const TZahyouScene failed{"ｅ^ｘ", 50, 100, 510, 231, false, "ゼロによる除算"};
+    const TZahyouScene drawn{"ｅ^ｘ", 50, 100, 510, 231, false, "", ""};
+    const TZahyouScene following{"", std::nullopt, 100, 510, 231, true, "", ""};
+    const TZahyouScene failed{"ｅ^ｘ", 50, 100, 510, 231, false, "ゼロによる除算", ""};
     const std::tuple<TZahyouScene, TZahyouScene, TTell, std::string> cases[] = {
         {drawn, drawn, TTell::Changes, ""},
         {drawn, drawn, TTell::Picture, ZahyouDescription(drawn)},
@@ -87,8 +91,10 @@ TEST_F(ZahyouDescriptionTest, KeepsTheDescribedScene) {
 // The description follows every command and tells the picture as the command left it.
 TEST_F(ZahyouDescriptionTest, FollowsTheCommands) {
     const auto said = [this] { return form.ImageZahyou.Description(); };
+    // With both curves, where they agree (ZahyouAgreement's tests hold the stretch to the curves).
     EXPECT_EQ(said(),
-              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）。１目盛 100 ドット、"
+              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）。近似多項式は x ＝ "
+              "−0.14 から 0.12 まで関数と 1 ドット以内で重なっています。１目盛 100 ドット、"
               "原点は左から 510、上から 231 ドット。");
     form.ButtonByouga.Click();
     EXPECT_EQ(said().substr(0, said().find("。")),

@@ -263,7 +263,7 @@ def read_by_a_screen_reader(page):
         "role": "combobox", "name": "関数", "description": "", "value": "1／(1－ｘ)"}
     assert len(live_regions(page)) == 1
     page.click("ButtonByouga")
-    assert "（ｎ＝2）" in told(), told()
+    assert "（ｎ＝2）" in told() and "まで関数と 1 ドット以内で重なっています。" in told(), told()
     first = page.text("ZahyouTold")
     page.click("ButtonOne")
     page.click("ButtonOne")
