@@ -38,13 +38,13 @@ TCurveTrace KansuuTrace(const ZahyouFrame& frame, std::int32_t width) {
     } catch (const Failure&) {
         // The curve is drawn up to the value that fails.
     }
-    return TraceCurve(frame, width, xs, ys);
+    return TraceCurve(frame, width, ys, frame.PixelsOf(xs, ys));
 }
 
 TCurveTrace KinjiTrace(const ZahyouFrame& frame, std::int32_t width, TKinjiMemo& memo) {
     const ZahyouFrame::TKnownSamples known =
         memo.Samples(frame, KansuuNo, Kousuu, kSamples, frame.XMin, frame.XMax);
-    return TraceCurve(frame, width, known.xs, known.ys);
+    return TraceCurve(frame, width, known.ys, known.pixels);
 }
 
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo) {

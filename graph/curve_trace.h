@@ -19,9 +19,9 @@ struct TCurveTrace {
     std::vector<std::optional<std::int32_t>> Rows;
 };
 
-// The curve of the samples (xs[k], ys[k]) as DrawGraph draws them in this frame, over width
-// columns; the samples after one whose pixel cannot be rounded are not drawn either.
-TCurveTrace TraceCurve(const ZahyouFrame& frame, std::int32_t width, std::span<const double> xs,
-                       std::span<const double> ys);
+// The curve of samples of values ys and pixels `pixels` in this frame (PixelsOf) as DrawGraph
+// draws them, over width columns: as many samples as there are pixels.
+TCurveTrace TraceCurve(const ZahyouFrame& frame, std::int32_t width, std::span<const double> ys,
+                       std::span<const ZahyouFrame::Pixel> pixels);
 
 }  // namespace kinji
