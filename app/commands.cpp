@@ -17,7 +17,7 @@ void SelectKansuu() {
     FormMain->PanelG.SetCaption(" 近似多項式 ＝ " + std::string(KinjiShiki[KansuuNo]));
 }
 
-void DrawKansuu() { PlotKansuu(*FormMain, FormMain->ZahyouCanvas()); }
+TDrawnSamples DrawKansuu() { return PlotKansuu(*FormMain, FormMain->ZahyouCanvas()); }
 
 void DrawKinji() {
     Kousuu = RangeChecked<std::uint8_t>(FormMain->UpDownKousuu.Position(), 0, KousuuMax);

@@ -108,7 +108,8 @@ void TFormMain::RedrawZahyou() {
 
 void TFormMain::AddKansuu() {
     kansuuTrace_.reset();
-    DrawKansuu();
+    const TDrawnSamples drawn = DrawKansuu();
+    kansuuTrace_ = TraceCurve(*this, ZahyouWidth(), drawn.ys, drawn.pixels);
     shown_.Kansuu = KansuuNames[KansuuNo];
 }
 
@@ -136,8 +137,7 @@ void TFormMain::PrepareKinji() { kinji::PrepareKinji(*this, UpDownKousuu.Positio
 void TFormMain::AddKinji() {
     DrawKinji();
     shown_.Kinji = Kousuu;
-    if (shown_.Kansuu.empty()) return;
-    if (!kansuuTrace_) kansuuTrace_ = KansuuTrace(*this, ZahyouWidth());
+    if (shown_.Kansuu.empty() || !kansuuTrace_) return;
     const std::vector<TStretch> stretches = AgreeingStretches(
         *kansuuTrace_, KinjiTrace(*this, ZahyouWidth(), kinjiMemo_), ZahyouHeight());
     shown_.Agreement = AgreementSentence(stretches, GentenX, Memori);

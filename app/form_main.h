@@ -123,8 +123,7 @@ class TFormMain : public ZahyouFrame {
     // What the canvas's kept layer shows: a function's exact curve on a frame.
     std::optional<TZahyouScene> kept_;
     TKinjiMemo kinjiMemo_;
-    // Where the exact curve drawn last lies in the picture's columns, once a partial sum drawn
-    // with it has asked for it.
+    // Where the exact curve drawn last lies in the picture's columns.
     std::optional<TCurveTrace> kansuuTrace_;
 };
 

@@ -20,8 +20,9 @@ std::vector<TStretch> PictureStretches(int kansuu, int kousuu, TestFrame& frame)
     Kousuu = static_cast<std::uint8_t>(kousuu);
     frame.ReadMemori();
     TKinjiMemo memo;
-    return AgreeingStretches(KansuuTrace(frame, frame.width), KinjiTrace(frame, frame.width, memo),
-                             frame.height);
+    const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
+    return AgreeingStretches(TraceCurve(frame, frame.width, drawn.ys, drawn.pixels),
+                             KinjiTrace(frame, frame.width, memo), frame.height);
 }
 
 double ColumnX(std::int32_t column, const TestFrame& frame) {

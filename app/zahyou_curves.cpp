@@ -21,24 +21,21 @@ std::pair<double, double> KansuuInterval(const ZahyouFrame& frame) {
 
 }  // namespace
 
-void PlotKansuu(ZahyouFrame& frame, Canvas& canvas) {
+TDrawnSamples PlotKansuu(ZahyouFrame& frame, Canvas& canvas) {
     canvas.Pen.Color = clBlue;
     canvas.Pen.Width = 3;
     const auto [a, b] = KansuuInterval(frame);
-    frame.DrawGraph(KansuuValue, kSamples, a, b);
-}
-
-TCurveTrace KansuuTrace(const ZahyouFrame& frame, std::int32_t width) {
-    const auto [a, b] = KansuuInterval(frame);
     const std::vector<double> xs = GraphSamples(kSamples, a, b);
-    std::vector<double> ys;
-    ys.reserve(xs.size());
+    TDrawnSamples drawn;
+    drawn.ys.reserve(xs.size());
     try {
-        for (const double x : xs) ys.push_back(KansuuValue(x));
+        for (const double x : xs) drawn.ys.push_back(KansuuValue(x));
     } catch (const Failure&) {
-        // The curve is drawn up to the value that fails.
+        // DrawGraph reaches the value that fails and fails there.
     }
-    return TraceCurve(frame, width, ys, frame.PixelsOf(xs, ys));
+    drawn.pixels = frame.PixelsOf(xs, drawn.ys);
+    frame.DrawGraph(KansuuValue, {xs, drawn.ys, drawn.pixels}, kSamples, a, b);
+    return drawn;
 }
 
 TCurveTrace KinjiTrace(const ZahyouFrame& frame, std::int32_t width, TKinjiMemo& memo) {
