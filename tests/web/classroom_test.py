@@ -226,12 +226,16 @@ def firefox_on_tablets_and_a_chromebook():
             page.close()
 
 
-def tap_on(page, element_id, dx=0.5, dy=0.5):
-    x, y = page.run("""
+def point_on(page, element_id, dx=0.5, dy=0.5):
+    """The point of an element at fractions of its width and height, in CSS pixels."""
+    return page.run("""
         const r = document.getElementById(arguments[0]).getBoundingClientRect();
         return [r.left + r.width * arguments[1], r.top + r.height * arguments[2]];
     """, element_id, dx, dy)
-    page.tap(x, y)
+
+
+def tap_on(page, element_id, dx=0.5, dy=0.5):
+    page.tap(*point_on(page, element_id, dx, dy))
 
 
 def finger_taps(page):
@@ -262,10 +266,7 @@ def a_press_beside_a_field(page):
     of its text nearer the press. (With the mouse: Chromium moves a finger's tap that lands near a
     field onto it by itself.)"""
     for field, dx, dy, caret in [("EditOne", 0.9, 1.05, 3), ("EditKousuu", -0.04, 0.5, 0)]:
-        x, y = page.run("""
-            const r = document.getElementById(arguments[0]).getBoundingClientRect();
-            return [r.left + r.width * arguments[1], r.top + r.height * arguments[2]];
-        """, field, dx, dy)
+        x, y = point_on(page, field, dx, dy)
         for kind in ("mousePressed", "mouseReleased"):
             page.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
         assert page.run("return [document.activeElement.id, document.activeElement.selectionStart,"

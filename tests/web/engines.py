@@ -20,14 +20,9 @@ from web_page import ScriptedPage
 
 
 class EnginePage(ScriptedPage):
-    """What the engines share: opening the page and measuring their viewport."""
+    """What the engines share: a longer start, and their viewport measured."""
 
-    def __init__(self, path):
-        self.uri = pathlib.Path(path).resolve().as_uri()
-
-    def open(self, fragment=""):
-        self.navigate(self.uri + fragment)
-        self.wait_for("return document.body.dataset.ready === 'true'", timeout=30)
+    start_timeout = 30
 
     def viewport(self):
         return self.run("return [innerWidth, innerHeight]")

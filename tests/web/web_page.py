@@ -43,7 +43,19 @@ def same_pixels(tool, actual, actions, ratio=1.0):
 
 
 class ScriptedPage:
-    """What a test does with the page through its scripts (run), in any engine."""
+    """What a test does with the page through its scripts (run), in any engine that can navigate
+    to an address (navigate)."""
+
+    # How long the page may take to start, in seconds.
+    start_timeout = 10
+
+    def __init__(self, path):
+        self.uri = pathlib.Path(path).resolve().as_uri()
+
+    def open(self, fragment=""):
+        """The page afresh, as a pupil opens it, at an address after "#" if one is given."""
+        self.navigate(self.uri + fragment)
+        self.wait_for("return document.body.dataset.ready === 'true'", timeout=self.start_timeout)
 
     def wait_for(self, condition, timeout=10):
         deadline = time.monotonic() + timeout
@@ -74,7 +86,7 @@ class Page(ScriptedPage):
     """The page in headless Chromium on a device."""
 
     def __init__(self, path, device=Device()):
-        self.uri = pathlib.Path(path).resolve().as_uri()
+        super().__init__(path)
         options = Options()
         # The screen's own scale, not an emulated one, whose screenshots are scaled again.
         for argument in ("--headless=new", "--no-sandbox", "--window-size=2000,1400",
@@ -85,10 +97,8 @@ class Page(ScriptedPage):
                  deviceScaleFactor=0, mobile=device.mobile)
         self.cdp("Emulation.setTouchEmulationEnabled", enabled=device.mobile, maxTouchPoints=5)
 
-    def open(self, fragment=""):
-        """The page afresh, as a pupil opens it, at an address after "#" if one is given."""
-        self.driver.get(self.uri + fragment)
-        self.wait_for("return document.body.dataset.ready === 'true'")
+    def navigate(self, uri):
+        self.driver.get(uri)
 
     def screenshot(self):
         return base64.b64decode(self.cdp("Page.captureScreenshot", format="png")["data"])
