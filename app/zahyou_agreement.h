@@ -5,6 +5,7 @@
 // stretches grow; the window tells them in words.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,13 @@ struct TStretch {
     std::int32_t Last = 0;
     bool operator==(const TStretch&) const = default;
 };
+
+// Whether a curve's row in a column lies on a graph area of that height.
+bool RowOnArea(const std::optional<std::int32_t>& row, std::int32_t height);
+
+// Whether a column agrees: both curves' rows in it on an area of that height, at most one apart.
+bool ColumnAgrees(const std::optional<std::int32_t>& kansuu,
+                  const std::optional<std::int32_t>& kinji, std::int32_t height);
 
 // The agreeing columns of two curves over a graph area of that height, in runs, from the left.
 std::vector<TStretch> AgreeingStretches(const TCurveTrace& kansuu, const TCurveTrace& kinji,

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace kinji {
+
+// x rounded to that many decimals, its minus sign the typographic one and none before zero:
+// "−0.17", "1.649". Written by hand, as the C library's formatting follows the user's locale in
+// the desktop program. |x| times 10 to the places must fit in 64 bits.
+std::string DecimalText(double x, int places);
+
+}  // namespace kinji

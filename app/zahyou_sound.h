@@ -1,0 +1,47 @@
+#pragma once
+
+// The picture as sound, for those who cannot see it: the function's curve as one tone, the
+// partial sum's as another of a brighter timbre, each pitched by its row (220 Hz at the graph
+// area's bottom to 1760 Hz at its top, on a logarithmic scale) and panned by its column, with a
+// click at each grid line of x. Where the two curves agree (AgreeingStretches' rule) only the
+// function's tone sounds; a curve off the area or with its pen lifted is silent there. The
+// samples are worked out in integers alone, so that they are the same on every processor.
+
+#include <cstdint>
+#include <vector>
+
+#include "graph/curve_trace.h"
+
+namespace kinji {
+
+inline constexpr std::int32_t SoundRate = 48000;
+// The speeds of a sweep, 1 the slowest; at the middle one it takes 4 seconds.
+inline constexpr int SlowestSweep = 1;
+inline constexpr int FastestSweep = 9;
+inline constexpr int MiddleSweep = 5;
+// The volume steps; 0 is silence.
+inline constexpr int LoudestSound = 10;
+inline constexpr int UsualVolume = 6;
+
+// What is heard of the picture: the curves drawn (null for none) on a graph area of that size,
+// with the grid's origin column and graduation.
+struct TSoundPicture {
+    const TCurveTrace* Kansuu = nullptr;
+    const TCurveTrace* Kinji = nullptr;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t GentenX = 0;
+    std::int32_t Memori = 1;
+};
+
+// Stereo samples at SoundRate, left and right after each other, 16-bit.
+using TSoundSamples = std::vector<std::int16_t>;
+
+// The sweep from the area's left edge to its right at that speed and volume, its columns one
+// after another in equal shares of the time.
+TSoundSamples SweepSound(const TSoundPicture& picture, int speed, int volume);
+
+// Both curves' tones at one column for a moment (0.3 seconds), panned to where it is.
+TSoundSamples PointSound(const TSoundPicture& picture, std::int32_t column, int volume);
+
+}  // namespace kinji
