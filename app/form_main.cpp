@@ -135,12 +135,22 @@ void TFormMain::PrepareKinji() { kinji::PrepareKinji(*this, UpDownKousuu.Positio
 
 // With the exact curve, the picture tells where the two agree.
 void TFormMain::AddKinji() {
+    kinjiTrace_.reset();
     DrawKinji();
     shown_.Kinji = Kousuu;
-    if (shown_.Kansuu.empty() || !kansuuTrace_) return;
-    const std::vector<TStretch> stretches = AgreeingStretches(
-        *kansuuTrace_, KinjiTrace(*this, ZahyouWidth(), kinjiMemo_), ZahyouHeight());
-    shown_.Agreement = AgreementSentence(stretches, GentenX, Memori);
+    kinjiTrace_ = KinjiTrace(*this, ZahyouWidth(), kinjiMemo_);
+    if (const TCurveTrace* kansuu = ShownKansuuTrace()) {
+        shown_.Agreement = AgreementSentence(
+            AgreeingStretches(*kansuu, *kinjiTrace_, ZahyouHeight()), GentenX, Memori);
+    }
+}
+
+const TCurveTrace* TFormMain::ShownKansuuTrace() const {
+    return shown_.Kansuu.empty() || !kansuuTrace_ ? nullptr : &*kansuuTrace_;
+}
+
+const TCurveTrace* TFormMain::ShownKinjiTrace() const {
+    return shown_.Kinji && kinjiTrace_ ? &*kinjiTrace_ : nullptr;
 }
 
 void TFormMain::MoveGenten(std::int32_t x, std::int32_t y) {

@@ -71,6 +71,11 @@ class TFormMain : public ZahyouFrame {
     std::function<void()> OnDisplayChange;
     // The picture as the graph area's description last told it.
     const TZahyouScene& DescribedScene() const { return described_; }
+    // What the picture shows now, and where its curves lie in its columns: null for a curve it
+    // does not show.
+    const TZahyouScene& ShownScene() const { return shown_; }
+    const TCurveTrace* ShownKansuuTrace() const;
+    const TCurveTrace* ShownKinjiTrace() const;
 
     // Event handlers; each runs its command through RunCommand.
     void ButtonCloseClick();
@@ -123,8 +128,9 @@ class TFormMain : public ZahyouFrame {
     // What the canvas's kept layer shows: a function's exact curve on a frame.
     std::optional<TZahyouScene> kept_;
     TKinjiMemo kinjiMemo_;
-    // Where the exact curve drawn last lies in the picture's columns.
+    // Where the exact curve and the partial sum drawn last lie in the picture's columns.
     std::optional<TCurveTrace> kansuuTrace_;
+    std::optional<TCurveTrace> kinjiTrace_;
 };
 
 // The program's window, reached from every command.

@@ -41,20 +41,41 @@ TActed TFormSession::Start() {
         ShowFailure(CaughtText());
     }
     acting_ = false;
-    return {.Told = {}, .Failures = std::exchange(failures_, {}), .KeyTaken = false};
+    return {.Told = {}, .Failures = std::exchange(failures_, {}), .KeyTaken = false, .Sound = {}};
 }
 
 TActed TFormSession::Act(const TAction& action) {
-    if (acting_) return {.Told = {}, .Failures = {}, .KeyTaken = CarryCaught(action)};
+    if (const auto* key = std::get_if<THearingKeyDown>(&action)) return Hear(*key);
+    if (acting_) return {.Told = {}, .Failures = {}, .KeyTaken = CarryCaught(action), .Sound = {}};
     const TZahyouScene before = Form.DescribedScene();
     acting_ = true;
     const bool taken = CarryCaught(action);
     acting_ = false;
-    TActed acted{.Told = {}, .Failures = std::exchange(failures_, {}), .KeyTaken = taken};
+    TActed acted{
+        .Told = {}, .Failures = std::exchange(failures_, {}), .KeyTaken = taken, .Sound = {}};
     if (const std::optional<TTell> tell = TellOf(action)) {
         acted.Told = ZahyouTold(before, Form.DescribedScene(),
                                 acted.Failures.empty() ? *tell : TTell::Failure);
     }
+    return acted;
+}
+
+// While the mode lasts the graph area holds the focus for it: the face's move of the focus there
+// is the mode's own, a move elsewhere (a click, Tab) leaves the mode.
+TActed TFormSession::Hear(const THearingKeyDown& key) {
+    TActed acted{.Told = {}, .Failures = {}, .KeyTaken = true, .Sound = {}};
+    if (acting_) return acted;
+    acting_ = true;
+    try {
+        THeard heard = hearing_.Key(key.Key, key.Shift, key.Digit, Form, face_.ZahyouWidth(),
+                                    face_.ZahyouHeight());
+        acted.Told = std::move(heard.Told);
+        acted.Sound = std::move(heard.Sound);
+    } catch (...) {
+        ShowFailure(CaughtText());
+    }
+    acting_ = false;
+    acted.Failures = std::exchange(failures_, {});
     return acted;
 }
 
@@ -97,6 +118,10 @@ bool TFormSession::Carry(const TAction& action) {
                     field->Typed(a.Text);
                 }
             } else if constexpr (std::is_same_v<A, TFocused>) {
+                if (hearing_.Active()) {
+                    if (a.Control == form.ImageZahyou.Name()) return false;
+                    hearing_.Leave();
+                }
                 if (const TControl* control = FocusStop(form, a.Control))
                     form.FocusEntered(*control);
             } else if constexpr (std::is_same_v<A, TListPicked>) {
@@ -111,6 +136,8 @@ bool TFormSession::Carry(const TAction& action) {
                 form.ImageZahyou.MouseDown();
             } else if constexpr (std::is_same_v<A, TLessonOpened>) {
                 OpenLesson(form, *this, a.Text);
+            } else if constexpr (std::is_same_v<A, THearingKeyDown>) {
+                // Taken by Act before it is carried.
             }
             return false;
         },
@@ -130,10 +157,13 @@ TFormState TFormSession::State() const {
         if (shown.Kind == TControlKind::Panel) {
             shown.FontSize = static_cast<const TPanel*>(control)->FontSize();
         }
-        if (control == &form.ImageZahyou) shown.Enabled = form.ImageZahyou.Enabled();
+        if (control == &form.ImageZahyou)
+            shown.Enabled = form.ImageZahyou.Enabled() || hearing_.Active();
         state.Controls.push_back(std::move(shown));
     }
     if (const TControl* active = form.ActiveControl()) state.Focus = active->Name();
+    state.Hearing = hearing_.Active();
+    if (state.Hearing) state.Focus = form.ImageZahyou.Name();
     state.Items = form.ComboBoxKansuu.Items();
     state.ItemIndex = form.ComboBoxKansuu.ItemIndex();
     state.KousuuMin = form.UpDownKousuu.Min();

@@ -16,6 +16,7 @@
 #include "app/form_face.h"
 #include "app/form_main.h"
 #include "app/form_state.h"
+#include "app/hearing_mode.h"
 
 namespace kinji {
 
@@ -64,8 +65,16 @@ struct TPointerPressed {};
 struct TLessonOpened {
     std::string_view Text;
 };
-using TAction = std::variant<TClick, TKeyDown, TTyped, TFocused, TListPicked, TListStepped,
-                             TSpinStepped, TPointerMoved, TPointerPressed, TLessonOpened>;
+// A key of the hearing mode (hearing_mode.h), from any control: Toggle (Alt+T) enters it, the
+// others are sent only while State().Hearing; Digit is the speed of THearingKey::Speed.
+struct THearingKeyDown {
+    THearingKey Key = THearingKey::Toggle;
+    bool Shift = false;
+    int Digit = 0;
+};
+using TAction =
+    std::variant<TClick, TKeyDown, TTyped, TFocused, TListPicked, TListStepped, TSpinStepped,
+                 TPointerMoved, TPointerPressed, TLessonOpened, THearingKeyDown>;
 
 // What a face does once an action has run.
 struct TActed {
@@ -76,6 +85,8 @@ struct TActed {
     std::vector<std::string> Failures;
     // Whether the control took the key, which then goes no further.
     bool KeyTaken = false;
+    // What to play, from the hearing mode; empty for nothing.
+    TSoundSamples Sound;
 };
 
 class TFormSession : private TFormFace {
@@ -109,6 +120,8 @@ class TFormSession : private TFormFace {
     bool Carry(const TAction& action);
     // Carries it out and shows whatever it throws beyond the window's own failures as a failure.
     bool CarryCaught(const TAction& action);
+    // A key of the hearing mode, which tells and plays what the mode says.
+    TActed Hear(const THearingKeyDown& key);
 
     Canvas& ZahyouCanvas() override { return face_.ZahyouCanvas(); }
     std::int32_t ZahyouWidth() const override { return face_.ZahyouWidth(); }
@@ -121,6 +134,7 @@ class TFormSession : private TFormFace {
 
     bool acting_ = false;
     bool closed_ = false;
+    THearingMode hearing_;
     // The failures shown since the action began.
     std::vector<std::string> failures_;
 };

@@ -35,7 +35,7 @@ struct TControlState {
     std::optional<std::string> Text;
     // A panel's font size in points once the program has set one; 0 for the layout's font.
     int FontSize = 0;
-    // Only the graph area is ever disabled: while the origin is fixed.
+    // Only the graph area is ever disabled: while the origin is fixed, out of the hearing mode.
     bool Enabled = true;
 
     bool operator==(const TControlState&) const = default;
@@ -53,6 +53,8 @@ struct TFormState {
     // The spin control's range.
     std::int16_t KousuuMin = 0;
     std::int16_t KousuuMax = 0;
+    // Whether the hearing mode lasts, the graph area then holding the focus for its keys.
+    bool Hearing = false;
     // Whether the origin follows the pointer, and where it is, in the graph area's pixels.
     bool Following = false;
     std::int32_t GentenX = 0;
