@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -63,6 +64,37 @@ std::optional<TKey> ZahyouKey(int key) {
         case Qt::Key_Escape:
             return TKey::Escape;
         default:
+            return std::nullopt;
+    }
+}
+
+// The keys of the hearing mode, which it takes from the graph area: every other key but Tab does
+// nothing there while the mode lasts.
+std::optional<THearingKeyDown> HearingKey(const QKeyEvent& event) {
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    const auto key = [shift](THearingKey k, int digit = 0) {
+        return THearingKeyDown{.Key = k, .Shift = shift, .Digit = digit};
+    };
+    switch (event.key()) {
+        case Qt::Key_Escape:
+            return key(THearingKey::Leave);
+        case Qt::Key_H:
+            return key(THearingKey::Play);
+        case Qt::Key_V:
+            return key(THearingKey::Volume);
+        case Qt::Key_A:
+            return key(THearingKey::Agreement);
+        case Qt::Key_Left:
+            return key(THearingKey::Left);
+        case Qt::Key_Right:
+            return key(THearingKey::Right);
+        case Qt::Key_Home:
+            return key(THearingKey::Home);
+        case Qt::Key_End:
+            return key(THearingKey::End);
+        default:
+            if (event.key() >= Qt::Key_1 && event.key() <= Qt::Key_9)
+                return key(THearingKey::Speed, event.key() - Qt::Key_0);
             return std::nullopt;
     }
 }
@@ -127,6 +159,7 @@ void FormMainWindow::BuildLayout() {
     UpDownKousuu = static_cast<UpDown*>(made.at("UpDownKousuu"));
     LabelKousuu = static_cast<QLabel*>(widget(Form.LabelKousuu));
     AnnouncerZahyou = new Announcer(this);
+    SoundZahyou = new SoundPlayer(this);
     ShowControls();
 
     const auto tabOrder = Form.TabOrder();
@@ -221,8 +254,21 @@ void FormMainWindow::WireEvents() {
     ImageZahyou->OnMouseMove = [this](QPoint p) { Act(TPointerMoved{p.x(), p.y()}); };
     ImageZahyou->OnMouseDown = [this] { Act(TPointerPressed{}); };
     ImageZahyou->installEventFilter(this);
+    // From every control of the window, also while the origin follows.
+    auto* hearing = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), this);
+    hearing->setContext(Qt::WindowShortcut);
+    connect(hearing, &QShortcut::activated, this, [this] {
+        Hear(THearingKeyDown{.Key = THearingKey::Toggle, .Shift = false, .Digit = 0});
+    });
 
     Form.OnDisplayChange = [this] { ShowControls(); };
+}
+
+void FormMainWindow::Hear(const THearingKeyDown& key) {
+    const TActed acted = Act(key);
+    ShowControls();
+    if (!acted.Sound.empty() || key.Key == THearingKey::Leave || key.Key == THearingKey::Toggle)
+        SoundZahyou->Play(acted.Sound);
 }
 
 TActed FormMainWindow::Act(const TAction& action) {
@@ -355,6 +401,12 @@ void FormMainWindow::CentreFrame() {
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ImageZahyou && event->type() == QEvent::KeyPress && Session.Hearing()) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) return false;
+        if (const std::optional<THearingKeyDown> key = HearingKey(*keyEvent)) Hear(*key);
+        return true;
+    }
     if (watched == ImageZahyou && event->type() == QEvent::KeyPress) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         const std::optional<TKey> key = ZahyouKey(keyEvent->key());

@@ -15,6 +15,7 @@
 #include "controls/announcer.h"
 #include "controls/combo_box.h"
 #include "controls/panel.h"
+#include "controls/sound_player.h"
 #include "controls/up_down.h"
 #include "controls/zahyou_image.h"
 
@@ -52,6 +53,8 @@ class FormMainWindow : public QWidget, public TFormFace {
     QLabel* LabelKousuu = nullptr;
     // Speaks to a screen reader what each of the user's commands changed in the picture.
     Announcer* AnnouncerZahyou = nullptr;
+    // Plays the picture's sound in the hearing mode.
+    SoundPlayer* SoundZahyou = nullptr;
 
     // Opens the window with its frame centred on the desktop.
     void ShowCentred();
@@ -77,6 +80,8 @@ class FormMainWindow : public QWidget, public TFormFace {
     // Hands one of the user's actions to the session and speaks what it tells; its failure boxes
     // have opened inside it.
     TActed Act(const TAction& action);
+    // A key of the hearing mode: its sound played and the focus shown where the mode has it.
+    void Hear(const THearingKeyDown& key);
     // The widget of a control by its name, and the name of the control (one that takes the focus)
     // whose widget holds a widget, empty for none.
     QWidget* WidgetOf(std::string_view name) const;
