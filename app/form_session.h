@@ -110,6 +110,8 @@ class TFormSession : private TFormFace {
     TActed Act(const TAction& action);
     // What every control shows now, with the picture.
     TFormState State() const;
+    // Whether the hearing mode lasts, as State() says.
+    bool Hearing() const { return hearing_.Active(); }
 
   private:
     // What the action tells: the picture also when nothing changed for 描く and 変更, nothing for
