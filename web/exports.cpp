@@ -19,6 +19,7 @@ static_assert(offsetof(KinjiPictureRecord, Ratio) == 0);
 static_assert(offsetof(KinjiPictureRecord, Width) == 8);
 static_assert(offsetof(KinjiPictureRecord, Changed) == 16);
 static_assert(offsetof(KinjiPictureRecord, Pixels) == 32);
+static_assert(offsetof(KinjiSoundRecord, Samples) == sizeof(void*));
 
 struct Page {
     explicit Page(double ratio) : face(ratio), session(face) {}
@@ -31,6 +32,10 @@ struct Page {
     std::string state;
     std::string acted;
     KinjiPictureRecord picture{};
+    // The sound made last and not yet taken, and the one taken, which the page is reading.
+    TSoundSamples sound;
+    TSoundSamples taken;
+    KinjiSoundRecord soundRecord{};
 };
 
 // The page's one window, made by KinjiStart.
@@ -41,6 +46,7 @@ std::optional<Page>& ThePage() {
 
 void Keep(Page& page, TActed acted) {
     if (!acted.Told.empty()) page.told = std::move(acted.Told);
+    if (!acted.Sound.empty()) page.sound = std::move(acted.Sound);
     for (std::string& failure : acted.Failures) page.failures.push_back(std::move(failure));
 }
 
@@ -85,6 +91,24 @@ std::optional<TKey> KeyNamed(std::string_view key) {
     for (const auto& [name, value] : kKeys) {
         if (name == key) return value;
     }
+    return std::nullopt;
+}
+
+// The hearing mode's keys by the browser's names; a key of no name here is the mode's too, and
+// does nothing.
+std::optional<THearingKeyDown> HearingKeyNamed(std::string_view key, bool shift) {
+    constexpr std::pair<std::string_view, THearingKey> kKeys[] = {
+        {"Alt+T", THearingKey::Toggle},   {"Escape", THearingKey::Leave},
+        {"h", THearingKey::Play},         {"H", THearingKey::Play},
+        {"v", THearingKey::Volume},       {"V", THearingKey::Volume},
+        {"a", THearingKey::Agreement},    {"A", THearingKey::Agreement},
+        {"ArrowLeft", THearingKey::Left}, {"ArrowRight", THearingKey::Right},
+        {"Home", THearingKey::Home},      {"End", THearingKey::End}};
+    for (const auto& [name, value] : kKeys) {
+        if (name == key) return THearingKeyDown{.Key = value, .Shift = shift, .Digit = 0};
+    }
+    if (key.size() == 1 && key[0] >= '1' && key[0] <= '9')
+        return THearingKeyDown{.Key = THearingKey::Speed, .Shift = shift, .Digit = key[0] - '0'};
     return std::nullopt;
 }
 
@@ -190,6 +214,26 @@ bool KinjiKeyDown(const char* control, const char* key, bool shift) {
     if (control == nullptr || !named) return false;
     return OnPage(false, [control, &named, shift](Page& page) {
         return kinji::Act(page, kinji::TKeyDown{control, *named, shift});
+    });
+}
+
+bool KinjiHearingKey(const char* key, bool shift) {
+    if (key == nullptr) return false;
+    return OnPage(false, [key, shift](Page& page) {
+        const std::string_view name = key;
+        const bool toggle = name == "Alt+T";
+        if (!toggle && (!page.session.Hearing() || name == "Tab")) return false;
+        if (const auto named = kinji::HearingKeyNamed(name, shift)) kinji::Act(page, *named);
+        return true;
+    });
+}
+
+const KinjiSoundRecord* KinjiTakeSound() {
+    static const KinjiSoundRecord none{};
+    return OnPage(&none, [](Page& page) {
+        page.taken = std::exchange(page.sound, {});
+        page.soundRecord = {static_cast<std::int32_t>(page.taken.size() / 2), page.taken.data()};
+        return &page.soundRecord;
     });
 }
 

@@ -27,6 +27,15 @@ struct KinjiPictureRecord {
     const std::uint8_t* Pixels;
 };
 
+// The hearing mode's sound, read in one call by these offsets: Frames a 32-bit word at 0, the
+// address of the samples at 4 (in the 32-bit module).
+struct KinjiSoundRecord {
+    // Stereo frames at 48 kHz; 0 for nothing new to play.
+    std::int32_t Frames;
+    // 16-bit samples, left and right after each other.
+    const std::int16_t* Samples;
+};
+
 // Makes the window at a device pixel ratio and runs its start-up; first of all. A ratio outside
 // the layout's "ratios" makes no window: it returns false, and every call after it does nothing.
 bool KinjiStart(double ratio);
@@ -68,5 +77,11 @@ void KinjiPointerDown();
 // A key on a control, by the browser's name of it ("ArrowLeft", "Enter", " ", ...). Returns
 // whether the control took it: only the graph area does, while the origin follows the pointer.
 bool KinjiKeyDown(const char* control, const char* key, bool shift);
+// A key of the hearing mode, by the browser's name of it ("h", "V", "7", "ArrowLeft", "Home",
+// "Escape", ...), or "Alt+T", which enters and leaves the mode from any control. Returns whether
+// the mode took it: Alt+T always, and while the mode lasts every key but Tab.
+bool KinjiHearingKey(const char* key, bool shift);
+// The sound that the hearing keys since the last call made, the latest one, taken.
+const KinjiSoundRecord* KinjiTakeSound();
 
 }  // extern "C"

@@ -178,6 +178,7 @@ std::string FormStateJson(const TFormState& state) {
         Field("comboIndex", Number(state.ItemIndex)),
         Field("kousuuRange", Joined('[', {Number(state.KousuuMin), Number(state.KousuuMax)}, ']')),
         Field("following", Boolean(state.Following)),
+        Field("hearing", Boolean(state.Hearing)),
         Field("genten", Joined('[', {Number(state.GentenX), Number(state.GentenY)}, ']')),
         Field("focus", JsonString(std::string(state.Focus))),
         Field("description", JsonString(state.Description)),

@@ -72,6 +72,7 @@ const kAdvances = /*ADVANCES*/;
   let windowLeft = 0;
   let windowTop = 0;
   let following = false;
+  let hearing = false;
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
   let state = null;
@@ -451,12 +452,15 @@ const kAdvances = /*ADVANCES*/;
     // slider to a screen reader, which then passes the arrow keys on to it (Orca takes an
     // application for a document of its own and keeps them). Its value reads the description
     // once, with the keys, as the mode begins; each move is told by itself.
-    if (following !== state.following) {
+    // In the hearing mode it holds the focus as an application, which a screen reader passes
+    // every key on to.
+    if (following !== state.following || hearing !== state.hearing) {
       following = state.following;
-      canvas.tabIndex = following ? 0 : -1;
+      hearing = state.hearing;
+      canvas.tabIndex = following || hearing ? 0 : -1;
       canvas.classList.toggle("following", following);
-      canvas.setAttribute("role", following ? "slider" : "img");
-      if (following) {
+      canvas.setAttribute("role", hearing ? "application" : following ? "slider" : "img");
+      if (following && !hearing) {
         canvas.removeAttribute("aria-describedby");
         canvas.setAttribute("aria-valuenow", "0");
         canvas.setAttribute("aria-valuetext", state.description);
@@ -950,7 +954,52 @@ const kAdvances = /*ADVANCES*/;
   canvas.addEventListener("pointerup", FingerLifted);
   canvas.addEventListener("pointercancel", FingerLifted);
 
+  // The hearing mode: Alt+T from any control (Option+T on a Mac, which would type "†"), then
+  // the mode's keys on the graph area; Tab leaves it for the next control.
+  windowElement.addEventListener("keydown", (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || event.code !== "KeyT") return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!event.isComposing && !byId("FailureBox").open) Hear("Alt+T", false);
+  }, { capture: true });
+  function Hear(key, shift) {
+    let taken = false;
+    Act(() => (taken = call.hearingKey(key, shift)));
+    PlayHeard();
+    return taken;
+  }
+  // The sound the mode made, played through Web Audio: a new one cuts the one before short, and
+  // leaving the mode stops it.
+  let audio = null;
+  let playing = null;
+  function PlayHeard() {
+    const at = call.takeSound();
+    const frames = new Int32Array(module.HEAPU8.buffer, at, 1)[0];
+    if ((frames > 0 || !hearing) && playing) {
+      playing.stop();
+      playing = null;
+    }
+    if (frames === 0) return;
+    const samplesAt = new Uint32Array(module.HEAPU8.buffer, at + 4, 1)[0];
+    const samples = new Int16Array(module.HEAPU8.buffer, samplesAt, frames * 2);
+    audio ??= new (window.AudioContext || window.webkitAudioContext)();
+    if (audio.state === "suspended") audio.resume();
+    const buffer = audio.createBuffer(2, frames, 48000);
+    for (let channel = 0; channel < 2; ++channel) {
+      const data = buffer.getChannelData(channel);
+      for (let k = 0; k < frames; ++k) data[k] = samples[2 * k + channel] / 32768;
+    }
+    playing = audio.createBufferSource();
+    playing.buffer = buffer;
+    playing.connect(audio.destination);
+    playing.start();
+  }
+
   canvas.addEventListener("keydown", (event) => {
+    if (hearing) {
+      if (event.key !== "Tab" && Hear(event.key, event.shiftKey)) event.preventDefault();
+      return;
+    }
     let taken = false;
     Act(() => (taken = call.keyDown(canvas.id, event.key, event.shiftKey)));
     if (taken) event.preventDefault();

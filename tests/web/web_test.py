@@ -9,6 +9,7 @@ Usage: web_test.py PAGE ZAHYOU_PICTURE AXE_JS   (under xvfb-run, for WebKit)
 Prints one line per case and closes with 'N passed, N failed'.
 """
 
+import base64
 import os
 import pathlib
 import subprocess
@@ -16,6 +17,7 @@ import sys
 import tempfile
 import time
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 from engines import WebKitPage
@@ -292,6 +294,70 @@ def read_by_a_screen_reader(page):
     assert len(live_regions(page)) == 1
 
 
+# Records each buffer the page starts playing through Web Audio, as 16-bit samples left and right
+# after each other, base64, with its channels and rate.
+RECORD_PLAYED = """
+    window.kinjiPlayed = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...rest) {
+      const b = this.buffer;
+      const bytes = new Uint8Array(b.length * 4);
+      const view = new DataView(bytes.buffer);
+      for (let k = 0; k < b.length; ++k) {
+        for (let c = 0; c < 2; ++c) view.setInt16(4 * k + 2 * c, b.getChannelData(c)[k] * 32768, true);
+      }
+      let text = '';
+      for (let at = 0; at < bytes.length; at += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(at, at + 0x8000));
+      }
+      window.kinjiPlayed.push([b.numberOfChannels, b.sampleRate, btoa(text)]);
+      return start.apply(this, rest);
+    };
+"""
+
+
+def sound_reference(actions):
+    """This machine's last sound of the hearing mode after the actions, as bytes."""
+    with tempfile.NamedTemporaryFile() as out:
+        subprocess.run([PICTURE_TOOL, "--sound", out.name, *actions], check=True)
+        return pathlib.Path(out.name).read_bytes()
+
+
+def hearing_mode(page):
+    """Alt+T from a field types nothing and gives the graph area the keys, as an application to a
+    screen reader; H plays through Web Audio the very samples the program makes, an arrow the
+    point's, told in the live region; Escape gives the focus back."""
+    told = lambda: page.text("ZahyouTold").rstrip("\u00a0")
+    page.run(RECORD_PLAYED)
+    played = lambda: page.run("return window.kinjiPlayed")
+    alt_t = lambda: ActionChains(page.driver).key_down(Keys.ALT).send_keys("t").key_up(Keys.ALT).perform()
+    page.click("ButtonByouga")
+    page.type_into("EditOne", "100")
+    alt_t()
+    assert page.value("EditOne") == "100"
+    assert page.run("return document.activeElement.id") == "ImageZahyou"
+    assert accessible(page, "ImageZahyou")["role"] == "application"
+    assert "Alt+T か Esc で戻ります" in told(), told()
+    keys = lambda *k: page.driver.switch_to.active_element.send_keys(*k)
+    actions = ["click:ButtonByouga", "focus:EditOne", "hear:Alt+T:0"]
+    keys("h")
+    page.wait_for("return window.kinjiPlayed.length === 1")
+    channels, rate, samples = played()[0]
+    assert (channels, rate) == (2, 48000), (channels, rate)
+    assert base64.b64decode(samples) == sound_reference(actions + ["hear:h:0"]), "the sweep differs"
+    for _ in range(5):
+        keys(Keys.ARROW_RIGHT)
+    assert told() == "x ＝ 0.5：関数 2.000、近似 1.750", told()
+    assert base64.b64decode(played()[-1][2]) == sound_reference(
+        actions + ["hear:ArrowRight:0"] * 5), "the point's sound differs"
+    keys("a")
+    assert told().startswith("近似多項式は x ＝ "), told()
+    keys(Keys.ESCAPE)
+    assert page.run("return document.activeElement.id") == "EditOne"
+    assert accessible(page, "ImageZahyou")["role"] == "image"
+    assert told() == "音で聞くモードを終わりました。", told()
+
+
 def nothing_fetched(page):
     page.click("ButtonByouga")
     entries = page.run("return performance.getEntriesByType('resource').map(e => e.name)")
@@ -433,6 +499,7 @@ CASES = [
     (origin_by_keyboard, {}),
     (graph_described, {}),
     (read_by_a_screen_reader, {}),
+    (hearing_mode, {}),
     (nothing_fetched, {}),
     (no_policy_violation, {}),
     (crisp_at_scale_two, {"device": Device(ratio=2)}),
