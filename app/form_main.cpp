@@ -111,12 +111,14 @@ void TFormMain::AddKansuu() {
     const TDrawnSamples drawn = DrawKansuu();
     kansuuTrace_ = TraceCurve(*this, ZahyouWidth(), drawn.ys, drawn.pixels);
     shown_.Kansuu = KansuuNames[KansuuNo];
+    shown_.Shiki = KinjiShiki[KansuuNo];
 }
 
 void TFormMain::RedrawZahyouAndKansuu() {
     ReadMemori();
     TZahyouScene now;
     now.Kansuu = KansuuNames[KansuuNo];
+    now.Shiki = KinjiShiki[KansuuNo];
     now.Memori = Memori;
     now.GentenX = GentenX;
     now.GentenY = GentenY;
@@ -138,6 +140,7 @@ void TFormMain::AddKinji() {
     kinjiTrace_.reset();
     DrawKinji();
     shown_.Kinji = Kousuu;
+    shown_.KinjiDegree = KinjiDegree(KansuuNo, Kousuu);
     kinjiTrace_ = KinjiTrace(*this, ZahyouWidth(), kinjiMemo_);
     if (const TCurveTrace* kansuu = ShownKansuuTrace()) {
         shown_.Agreement = AgreementSentence(

@@ -5,11 +5,14 @@ namespace kinji {
 namespace {
 
 std::string Curves(const TZahyouScene& scene) {
-    const std::string kinji =
-        scene.Kinji ? "近似多項式（ｎ＝" + std::to_string(*scene.Kinji) + "）のグラフ（赤）" : "";
+    const std::string kinji = scene.Kinji
+                                  ? "近似多項式（ｎ＝" + std::to_string(*scene.Kinji) + "、" +
+                                        std::to_string(scene.KinjiDegree) + " 次式）のグラフ（赤）"
+                                  : "";
     if (scene.Kansuu.empty()) return kinji.empty() ? "曲線はありません。" : kinji + "。";
     const std::string kansuu = std::string(scene.Kansuu) + " のグラフ（青）";
-    return kinji.empty() ? kansuu + "。" : kansuu + "と" + kinji + "。";
+    const std::string shiki = "近似多項式 ＝ " + std::string(scene.Shiki) + "。";
+    return (kinji.empty() ? kansuu : kansuu + "と" + kinji) + "。" + shiki;
 }
 
 std::string Genten(const TZahyouScene& scene) {
@@ -24,6 +27,7 @@ std::string ZahyouDescription(const TZahyouScene& scene) {
     if (!scene.Failure.empty()) text += "失敗しました：" + scene.Failure + "。";
     text += Curves(scene) + scene.Agreement;
     text += "１目盛 " + std::to_string(scene.Memori) + " ドット、" + Genten(scene);
+    text += "Alt+T で音で聞けます。";
     if (scene.Following) {
         text +=
             "原点を移動中：矢印キーで１ドット、Shift と矢印キーで１目盛動かし、Enter か Space "

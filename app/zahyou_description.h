@@ -22,12 +22,17 @@ struct TZahyouScene {
     std::string Failure;
     // Where the partial sum agrees with the function, when both are drawn (AgreementSentence).
     std::string Agreement;
+    // The function's series as the formula panel shows it, with the function, and the degree of
+    // the partial sum drawn.
+    std::string_view Shiki;
+    int KinjiDegree = 0;
 
     bool operator==(const TZahyouScene&) const = default;
 };
 
-// The graph area's description: a failure first, then the curves, the graduation and the origin,
-// and in origin mode the keys that move and fix it.
+// The graph area's description: a failure first, then the curves and the formula, where they
+// agree, the graduation and the origin, the key of the hearing mode, and in origin mode the keys
+// that move and fix it.
 std::string ZahyouDescription(const TZahyouScene& scene);
 
 // What a screen reader is told when the picture before a command becomes the picture after it:

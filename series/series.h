@@ -19,6 +19,10 @@ inline constexpr int KousuuMax = KeisuuColumns - 1;
 constexpr bool InPowersOfX(int no) { return no <= 4; }
 // Functions 5 and 7 are odd: their series in x^2 is multiplied by x.
 constexpr bool HasLeadingX(int no) { return no == 5 || no == 7; }
+// The degree of the partial sum of index kousuu of function no.
+constexpr int KinjiDegree(int no, int kousuu) {
+    return InPowersOfX(no) ? kousuu : 2 * kousuu + (HasLeadingX(no) ? 1 : 0);
+}
 // Functions 2 and 8 have the two longest formulas, shown in a smaller type.
 constexpr bool HasLongShiki(int no) { return no == 2 || no == 8; }
 // Functions 2 and 4 are defined only up to x = 1: their exact curve ends there.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/zahyou_curves.h"
+#include "app/zahyou_sound.h"
 #include "base/double_bits.h"
 #include "base/extended.h"
 #include "base/failure.h"
@@ -201,6 +202,46 @@ void Pictures(std::ostream& out) {
     }
 }
 
+// The picture's sound in the hearing mode: a digest of the samples of sweeps and of points.
+void Sounds(std::ostream& out) {
+    const std::pair<const char*, std::int32_t> frames[] = {{"100", 510}, {"29", 300}};
+    for (int no = 1; no <= KansuuCount; ++no) {
+        for (const auto& f : frames) {
+            const char* const memori = f.first;
+            const std::int32_t gentenX = f.second;
+            for (const int n : {1, 50}) {
+                LayoutFrame<DigestCanvas> frame;
+                frame.memoriText = memori;
+                frame.GentenX = gentenX;
+                KansuuNo = static_cast<std::uint8_t>(no);
+                Kousuu = static_cast<std::uint8_t>(n);
+                frame.ReadMemori();
+                TCurveTrace kansuu;
+                TCurveTrace kinji;
+                // A curve whose drawing fails is traced up to where it failed.
+                const std::string outcome = Outcome([&] {
+                    TKinjiMemo memo;
+                    kinji = KinjiTrace(frame, frame.width, memo);
+                    const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
+                    kansuu = TraceCurve(frame, frame.width, drawn.ys, drawn.pixels);
+                });
+                const TSoundPicture picture{&kansuu,      &kinji,        frame.width,
+                                            frame.height, frame.GentenX, frame.Memori};
+                const auto line = [&](std::string_view part, const TSoundSamples& samples) {
+                    Digest digest;
+                    for (const std::int16_t v : samples) digest.Add(static_cast<std::uint64_t>(v));
+                    out << "sound " << no << " " << memori << " " << n << " " << part << " "
+                        << samples.size() << " " << Hex(digest.Value()) << " " << outcome << "\n";
+                };
+                line("sweep", SweepSound(picture, FastestSweep, LoudestSound));
+                for (const std::int32_t column : {0, 400, 510, 1019})
+                    line("point " + std::to_string(column),
+                         PointSound(picture, column, UsualVolume));
+            }
+        }
+    }
+}
+
 // The software type's operations over random operands: equal here to the x87 unit's (a test on
 // x86 holds them against it), so equal digests elsewhere show the same bits.
 void RandomOperations(std::ostream& out) {
@@ -242,6 +283,7 @@ std::string Sweep() {
     PartialSums(out);
     ExactValues(out);
     Pictures(out);
+    Sounds(out);
     RandomOperations(out);
     return out.str();
 }
