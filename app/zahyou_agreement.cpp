@@ -40,7 +40,9 @@ std::string AgreementSentence(std::span<const TStretch> stretches, std::int32_t 
     std::string sentence = "近似多項式は ";
     for (std::size_t k = 0; k < stretches.size(); ++k) {
         if (k > 0) sentence += "、";
-        sentence += "x ＝ " + x(stretches[k].First) + " から " + x(stretches[k].Last) + " まで";
+        const TStretch& stretch = stretches[k];
+        sentence += "x ＝ " + x(stretch.First) +
+                    (stretch.First == stretch.Last ? " で" : " から " + x(stretch.Last) + " まで");
     }
     return sentence + "関数と 1 ドット以内で重なっています。";
 }

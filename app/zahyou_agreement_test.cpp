@@ -57,8 +57,8 @@ TEST(ZahyouAgreement, ColumnsOffTheAreaOrWithoutACurveAgreeNowhere) {
     const std::vector<TStretch> expected{{0, 0}, {2, 2}, {4, 4}, {7, 8}};
     EXPECT_EQ(AgreeingStretches(kansuu, kinji, 462), expected);
     EXPECT_EQ(AgreementSentence(expected, 4, 100),
-              "近似多項式は x ＝ −0.04 から −0.04 まで、x ＝ −0.02 から −0.02 まで、x ＝ 0.00 "
-              "から 0.00 まで、x ＝ 0.03 から 0.04 まで関数と 1 ドット以内で重なっています。");
+              "近似多項式は x ＝ −0.04 で、x ＝ −0.02 で、x ＝ 0.00 で、x ＝ 0.03 から 0.04 "
+              "まで関数と 1 ドット以内で重なっています。");
     EXPECT_EQ(AgreementSentence({}, 510, 100),
               "近似多項式は関数と 1 ドット以内で重なっていません。");
 }

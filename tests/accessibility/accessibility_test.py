@@ -144,10 +144,10 @@ def described(*parts):
 
 
 # The graph area's description follows each command, a failed one too.
-described("1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1）のグラフ（赤）", "１目盛 100 ドット")
+described("1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）", "１目盛 100 ドット")
 draw = find("push button", spoken("ButtonByouga"))
 press(draw)
-described("近似多項式（ｎ＝2）")
+described("近似多項式（ｎ＝2、2 次式）")
 # The degree drawn is told by its label, and the new picture by a notification; the button keeps
 # no description, whose change Orca cannot read.
 poll("the degree label at 2", lambda: label.name == "ｎ＝ 2")
@@ -163,7 +163,7 @@ change_graduation = find("push button", spoken("ButtonOne"))
 graduation.queryEditableText().setTextContents("50")
 press(change_graduation)
 text = described("１目盛 50 ドット")
-if "近似多項式" in text:
+if "（赤）" in text:
     fail("the description tells a partial sum that a new graduation erased: " + text)
 
 graduation.queryEditableText().setTextContents("abc")

@@ -1,7 +1,8 @@
 """Drives the running program with the keyboard as a pupil who cannot see the screen does, and
 checks after each step what Orca said (its debug log's SPEECH OUTPUT lines): the new picture after
 描く, 変更 and leaving the graduation field, the origin after each arrow and the picture when the
-origin mode ends, the description after a failure box; and no error of Orca's.
+origin mode ends, the hearing mode's keys and a point in it, the description after a failure box;
+and no error of Orca's.
 Usage: speech_test.py ORCA_LOG"""
 
 import pathlib
@@ -60,7 +61,12 @@ STEPS = [
     ("Escape", ["Escape"], [told(PICTURE, "原点は左から 511、上から 231")]),
     ("描く", ["Tab", "space"],
      [button("ButtonByouga"),
-      told("近似多項式（ｎ＝2）のグラフ（赤）", "近似多項式は x ＝ ", "まで関数と 1 ドット以内で重なっています")]),
+      told("近似多項式（ｎ＝2、2 次式）のグラフ（赤）", "近似多項式 ＝ 1 ＋ ｘ ＋ ", "近似多項式は x ＝ ", "まで関数と 1 ドット以内で重なっています")]),
+    ("the hearing mode begins", ["alt+t"],
+     [(spoken("ImageZahyou") + " image",), told("音で聞くモード：H で")]),
+    ("an arrow in the hearing mode", ["Right"], [told("x ＝ 0.1：関数 1.111、近似 1.110")]),
+    ("the hearing mode ends", ["Escape"],
+     [button("ButtonByouga"), told("音で聞くモードを終わりました。")]),
     ("a failure box", ["shift+Tab", "shift+Tab", "shift+Tab", "a", "b", "c", "Tab"],
      [("'abc' は整数ではありません",), ("OK push button",)]),
     ("the failure box closed", ["Return"],

@@ -233,7 +233,7 @@ def graph_described(page):
     before = page.text("ZahyouDescription")
     page.click("ButtonByouga")
     after = page.text("ZahyouDescription")
-    assert "（ｎ＝2）" in after and after != before, after
+    assert "（ｎ＝2、2 次式）" in after and after != before, after
     page.type_into("EditOne", "x")
     page.click("ButtonOne")
     page.click("FailureOk")
@@ -265,7 +265,7 @@ def read_by_a_screen_reader(page):
         "role": "combobox", "name": "関数", "description": "", "value": "1／(1－ｘ)"}
     assert len(live_regions(page)) == 1
     page.click("ButtonByouga")
-    assert "（ｎ＝2）" in told() and "まで関数と 1 ドット以内で重なっています。" in told(), told()
+    assert "（ｎ＝2、2 次式）" in told() and "まで関数と 1 ドット以内で重なっています。" in told(), told()
     first = page.text("ZahyouTold")
     page.click("ButtonOne")
     page.click("ButtonOne")
