@@ -295,14 +295,20 @@ void FormMainWindow::UnwireEvents() {
 
 // Every widget as the session's state says. A widget that shows it already is left alone, so that
 // a field keeps its caret and undo; the focus is moved only when the window has moved it.
+// The focus moves first: a focused widget that is disabled hands the focus on by itself, to a
+// control the window did not choose (the graph area as the hearing mode ends).
 void FormMainWindow::ShowControls() {
     const TFormState state = Session.State();
-    for (const TControlState& control : state.Controls) {
-        ShowControl(control, state, WidgetOf(control.Name));
-    }
     if (state.Focus != shownFocus_) {
         shownFocus_ = state.Focus;
-        if (QWidget* widget = WidgetOf(shownFocus_)) widget->setFocus(Qt::OtherFocusReason);
+        if (QWidget* widget = WidgetOf(shownFocus_)) {
+            if (const TControlState* control = state.Control(shownFocus_); control->Enabled)
+                widget->setEnabled(true);
+            widget->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    for (const TControlState& control : state.Controls) {
+        ShowControl(control, state, WidgetOf(control.Name));
     }
 }
 

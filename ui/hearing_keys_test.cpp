@@ -9,8 +9,10 @@ namespace {
 using HearingKeysTest = FormFixture;
 
 // Alt+T from a field types nothing into it and enters the mode, the graph area then holding the
-// focus; its keys there are the mode's, and Escape gives the focus back to the field.
+// focus; its keys there are the mode's, and Escape gives the focus back to the field, which the
+// window never saw left: a graduation typed is not applied.
 TEST_F(HearingKeysTest, AltTFromAFieldEntersTheModeAndEscapeLeavesIt) {
+    form->EditOne->setText(QStringLiteral("50"));
     for (QWidget* field : {static_cast<QWidget*>(form->ComboBoxKansuu->lineEdit()),
                            static_cast<QWidget*>(form->EditOne)}) {
         field->setFocus();
@@ -27,6 +29,7 @@ TEST_F(HearingKeysTest, AltTFromAFieldEntersTheModeAndEscapeLeavesIt) {
         QTest::keyClick(form->ImageZahyou, Qt::Key_Escape);
         EXPECT_FALSE(form->Session.Hearing());
         EXPECT_TRUE(field->hasFocus());
+        EXPECT_EQ(form->Form.Memori, 100);
     }
     EXPECT_TRUE(failures.isEmpty());
 }

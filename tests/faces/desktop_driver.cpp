@@ -143,13 +143,14 @@ std::optional<T> Lookup(const std::pair<const char*, T> (&table)[N], const QStri
     return std::nullopt;
 }
 
-// A key by the name the page's side uses too (Tab, Left, PageDown, Return, a letter, ...) with
-// its modifiers (Ctrl+A, Shift+Tab); Shift+Tab arrives as Backtab, as a keyboard sends it.
+// A key by the name the page's side uses too (Tab, Left, PageDown, Return, a letter, a digit, ...)
+// with its modifiers (Ctrl+A, Shift+Tab); Shift+Tab arrives as Backtab, as a keyboard sends it.
 std::optional<QKeyCombination> ParseKey(const QString& text) {
     static const std::pair<const char*, Qt::Key> kNamed[] = {
         {"Tab", Qt::Key_Tab},       {"Left", Qt::Key_Left},   {"Up", Qt::Key_Up},
         {"Right", Qt::Key_Right},   {"Down", Qt::Key_Down},   {"PageDown", Qt::Key_PageDown},
-        {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Escape", Qt::Key_Escape}};
+        {"Return", Qt::Key_Return}, {"Space", Qt::Key_Space}, {"Escape", Qt::Key_Escape},
+        {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
     static const std::pair<const char*, Qt::KeyboardModifier> kModifiers[] = {
         {"Ctrl", Qt::ControlModifier}, {"Shift", Qt::ShiftModifier}, {"Alt", Qt::AltModifier}};
     QStringList parts = text.split('+');
@@ -161,7 +162,10 @@ std::optional<QKeyCombination> ParseKey(const QString& text) {
         modifiers |= *modifier;
     }
     std::optional<Qt::Key> key = Lookup(kNamed, name);
-    if (!key && name.size() == 1 && name[0] >= QChar('A') && name[0] <= QChar('Z')) {
+    const bool letterOrDigit =
+        name.size() == 1 && ((name[0] >= QChar('A') && name[0] <= QChar('Z')) ||
+                             (name[0] >= QChar('0') && name[0] <= QChar('9')));
+    if (!key && letterOrDigit) {
         key = static_cast<Qt::Key>(name[0].unicode());
     }
     if (!key) return std::nullopt;
@@ -186,6 +190,7 @@ QString KeyText(QKeyCombination key) {
         default:
             break;
     }
+    if (code >= Qt::Key_0 && code <= Qt::Key_9) return QString(QChar(code));
     if (code < Qt::Key_A || code > Qt::Key_Z) return {};
     const QChar letter(code);
     return key.keyboardModifiers() & Qt::ShiftModifier ? QString(letter)
@@ -292,7 +297,8 @@ class Driver {
             {"editKousuu", form_.EditKousuu->text()},
             {"combo", form_.ComboBoxKansuu->currentText()},
             {"panelG", form_.PanelG->Caption()},
-            {"following", form_.ImageZahyou->isEnabled()},
+            // Its widget is enabled in the hearing mode too, to hold the focus.
+            {"following", form_.Form.ImageZahyou.Enabled()},
             {"closed", !form_.isVisible()},
             {"session", QJsonDocument::fromJson(
                             QByteArray::fromStdString(FormStateJson(form_.Session.State())))

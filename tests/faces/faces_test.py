@@ -146,6 +146,15 @@ TABLE = [
                ["click ButtonGenten", "move 300 200", *graduation("-0"), "press 310 210",
                 "click OK"],
                expect={5: {"box": "ゼロによる除算."}}),
+    Row("the hearing mode from a field: its keys, then Escape back to the field",
+        ["click EditOne", "key Alt+T", "key H", "key Right", "key Shift+Right", "key Home",
+         "key End", "key A", "key 3", "key V", "key Shift+V", "key Return", "key Escape",
+         "key Tab"],
+        expect={1: {"focus": "ImageZahyou"}, 12: {"focus": "EditOne"}}),
+    origin_row("the hearing mode while the origin follows, and Tab out of it",
+               ["click ButtonGenten", "key Alt+T", "key Left", "key Escape", "key Left",
+                "key Alt+T", "key Tab", "key Return"],
+               expect={3: {"focus": "ImageZahyou", "following": True}}),
     Row("arrow keys in the function list",
         ["click ComboBoxKansuu", "key Down", "key Down", "key Up"]),
     Row("a held arrow repeats", ["hold UpDownUp 1050"],
@@ -318,6 +327,8 @@ KEYS = {
     "Return": ("Enter", "Enter", 13, "\r"),
     "Space": (" ", "Space", 32, " "),
     "Escape": ("Escape", "Escape", 27, ""),
+    "Home": ("Home", "Home", 36, ""),
+    "End": ("End", "End", 35, ""),
 }
 MODIFIERS = {"Alt": 1, "Ctrl": 2, "Shift": 8}
 
@@ -325,6 +336,8 @@ MODIFIERS = {"Alt": 1, "Ctrl": 2, "Shift": 8}
 def key_of(name):
     if name in KEYS:
         return KEYS[name]
+    if len(name) == 1 and name.isdigit():
+        return (name, f"Digit{name}", ord(name), name)
     letter = name.lower()
     assert len(letter) == 1 and letter.isalpha(), f"no such key: {name}"
     return (letter, f"Key{letter.upper()}", ord(letter.upper()), letter)
