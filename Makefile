@@ -61,7 +61,7 @@ bench: web
 	cmake --build $(BUILD)-bench -j $(JOBS) --target benches
 	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(BUILD)-bench-wasm -DCMAKE_BUILD_TYPE=Release \
 	  -DKINJI_QT=OFF -DKINJI_BENCH=ON
-	$(EMSCRIPTEN_ENV) cmake --build $(BUILD)-bench-wasm -j $(JOBS) --target curve_cost
+	$(EMSCRIPTEN_ENV) cmake --build $(BUILD)-bench-wasm -j $(JOBS) --target curve_cost sound_cost
 	bash bench/run-all $(BUILD)-bench $(BUILD)-bench-wasm $(WEB)/kinji.html
 
 # A Debian package of the program: build/kinji_<version>_<arch>.deb.

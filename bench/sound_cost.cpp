@@ -1,0 +1,63 @@
+// The cost of the hearing mode's sound as H makes it: the samples of a sweep at the middle speed
+// (4 seconds of sound) over the start-up frame's picture of eˣ and its partial sum, and of one
+// point. Plain C++ with a steady clock, so that it runs wherever the Qt-free libraries run
+// (natively, under qemu and under node); the median of many repetitions is printed in
+// milliseconds, with the share of the sound's own length that making it takes.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "app/zahyou_curves.h"
+#include "app/zahyou_sound.h"
+#include "graph/test_frame.h"
+#include "series/series.h"
+
+namespace kinji {
+namespace {
+
+constexpr int kRepetitions = 21;
+
+template <typename Make>
+double MedianMilliseconds(Make make) {
+    std::vector<double> times;
+    for (int k = 0; k < kRepetitions; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        make();
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + kRepetitions / 2, times.end());
+    return times[kRepetitions / 2];
+}
+
+}  // namespace
+}  // namespace kinji
+
+int main() {
+    using namespace kinji;
+    MakeKeisuu();
+    KansuuNo = 3;
+    std::size_t sink = 0;
+    for (const int n : {1, 50}) {
+        Kousuu = static_cast<std::uint8_t>(n);
+        TestFrame frame;
+        frame.ReadMemori();
+        TKinjiMemo memo;
+        const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
+        const TCurveTrace kansuu = TraceCurve(frame, frame.width, drawn.ys, drawn.pixels);
+        const TCurveTrace kinji = KinjiTrace(frame, frame.width, memo);
+        const TSoundPicture picture{&kansuu,       &kinji,        frame.width,
+                                    frame.height, frame.GentenX, frame.Memori};
+        const double sweep = MedianMilliseconds(
+            [&] { sink += SweepSound(picture, MiddleSweep, UsualVolume).size(); });
+        const double point =
+            MedianMilliseconds([&] { sink += PointSound(picture, 560, UsualVolume).size(); });
+        std::printf(
+            "e^x at n = %d: a sweep's samples %.2f ms (%.2f %% of its 4 s), a point's %.3f ms "
+            "(%.2f %% of its 0.3 s)\n",
+            n, sweep, sweep / 40.0, point, point / 3.0);
+    }
+    return sink == 1 ? 1 : 0;
+}
