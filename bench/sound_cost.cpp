@@ -48,7 +48,7 @@ int main() {
         const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
         const TCurveTrace kansuu = TraceCurve(frame, frame.width, drawn.ys, drawn.pixels);
         const TCurveTrace kinji = KinjiTrace(frame, frame.width, memo);
-        const TSoundPicture picture{&kansuu,       &kinji,        frame.width,
+        const TSoundPicture picture{&kansuu,      &kinji,        frame.width,
                                     frame.height, frame.GentenX, frame.Memori};
         const double sweep = MedianMilliseconds(
             [&] { sink += SweepSound(picture, MiddleSweep, UsualVolume).size(); });

@@ -20,9 +20,13 @@ QAudioFormat StereoFormat() {
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), buffer_(new QBuffer(this)) {}
 
-void SoundPlayer::Play(const std::vector<std::int16_t>& samples) {
-    if (sink_ != nullptr) sink_->stop();
+void SoundPlayer::Stop() {
+    if (sink_ != nullptr && sink_->state() != QAudio::StoppedState) sink_->stop();
     buffer_->close();
+}
+
+void SoundPlayer::Play(const std::vector<std::int16_t>& samples) {
+    Stop();
     if (samples.empty()) return;
     if (sink_ == nullptr) {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();

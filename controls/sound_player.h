@@ -15,6 +15,7 @@ class SoundPlayer : public QObject {
     explicit SoundPlayer(QObject* parent);
 
     void Play(const std::vector<std::int16_t>& samples);
+    void Stop();
 
   private:
     QAudioSink* sink_ = nullptr;

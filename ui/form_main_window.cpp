@@ -267,8 +267,7 @@ void FormMainWindow::WireEvents() {
 void FormMainWindow::Hear(const THearingKeyDown& key) {
     const TActed acted = Act(key);
     ShowControls();
-    if (!acted.Sound.empty() || key.Key == THearingKey::Leave || key.Key == THearingKey::Toggle)
-        SoundZahyou->Play(acted.Sound);
+    if (!acted.Sound.empty()) SoundZahyou->Play(acted.Sound);
 }
 
 TActed FormMainWindow::Act(const TAction& action) {
@@ -294,19 +293,20 @@ void FormMainWindow::UnwireEvents() {
 }
 
 // Every widget as the session's state says. A widget that shows it already is left alone, so that
-// a field keeps its caret and undo; the focus is moved only when the window has moved it.
-// The focus moves first: a focused widget that is disabled hands the focus on by itself, to a
-// control the window did not choose (the graph area as the hearing mode ends).
+// a field keeps its caret and undo; the focus is moved only when the window has moved it, and
+// first: a focused widget that is disabled hands the focus on by itself, to a control the window
+// did not choose (the graph area as the hearing mode ends). Out of the mode nothing plays.
 void FormMainWindow::ShowControls() {
     const TFormState state = Session.State();
     if (state.Focus != shownFocus_) {
         shownFocus_ = state.Focus;
         if (QWidget* widget = WidgetOf(shownFocus_)) {
-            if (const TControlState* control = state.Control(shownFocus_); control->Enabled)
-                widget->setEnabled(true);
+            const TControlState* control = state.Control(shownFocus_);
+            if (control != nullptr && control->Enabled) widget->setEnabled(true);
             widget->setFocus(Qt::OtherFocusReason);
         }
     }
+    if (!state.Hearing) SoundZahyou->Stop();
     for (const TControlState& control : state.Controls) {
         ShowControl(control, state, WidgetOf(control.Name));
     }

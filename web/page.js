@@ -73,6 +73,9 @@ const kAdvances = /*ADVANCES*/;
   let windowTop = 0;
   let following = false;
   let hearing = false;
+  // The hearing mode's audio context, made at its first sound, and the sound playing.
+  let audio = null;
+  let playing = null;
   // The control that holds the focus as the window last said; "" for none.
   let shownFocus = "";
   let state = null;
@@ -470,6 +473,7 @@ const kAdvances = /*ADVANCES*/;
         canvas.setAttribute("aria-describedby", "ZahyouDescription");
       }
     }
+    if (!hearing) StopSound();
     if (state.focus !== shownFocus) {
       shownFocus = state.focus;
       if (started && !byId("FailureBox").open) FocusShown();
@@ -969,17 +973,16 @@ const kAdvances = /*ADVANCES*/;
     return taken;
   }
   // The sound the mode made, played through Web Audio: a new one cuts the one before short, and
-  // leaving the mode stops it.
-  let audio = null;
-  let playing = null;
+  // leaving the mode stops it (Show).
+  function StopSound() {
+    playing?.stop();
+    playing = null;
+  }
   function PlayHeard() {
     const at = call.takeSound();
     const frames = new Int32Array(module.HEAPU8.buffer, at, 1)[0];
-    if ((frames > 0 || !hearing) && playing) {
-      playing.stop();
-      playing = null;
-    }
     if (frames === 0) return;
+    StopSound();
     const samplesAt = new Uint32Array(module.HEAPU8.buffer, at + 4, 1)[0];
     const samples = new Int16Array(module.HEAPU8.buffer, samplesAt, frames * 2);
     audio ??= new (window.AudioContext || window.webkitAudioContext)();

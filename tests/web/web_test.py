@@ -313,6 +313,12 @@ RECORD_PLAYED = """
       window.kinjiPlayed.push([b.numberOfChannels, b.sampleRate, btoa(text)]);
       return start.apply(this, rest);
     };
+    window.kinjiStopped = 0;
+    const stop = AudioBufferSourceNode.prototype.stop;
+    AudioBufferSourceNode.prototype.stop = function (...rest) {
+      window.kinjiStopped += 1;
+      return stop.apply(this, rest);
+    };
 """
 
 
@@ -326,7 +332,7 @@ def sound_reference(actions):
 def hearing_mode(page):
     """Alt+T from a field types nothing and gives the graph area the keys, as an application to a
     screen reader; H plays through Web Audio the very samples the program makes, an arrow the
-    point's, told in the live region; Escape gives the focus back."""
+    point's, told in the live region; Escape stops the sound and gives the focus back."""
     told = lambda: page.text("ZahyouTold").rstrip("\u00a0")
     page.run(RECORD_PLAYED)
     played = lambda: page.run("return window.kinjiPlayed")
@@ -352,7 +358,10 @@ def hearing_mode(page):
         actions + ["hear:ArrowRight:0"] * 5), "the point's sound differs"
     keys("a")
     assert told().startswith("近似多項式は x ＝ "), told()
+    keys("h")
+    stopped = page.run("return window.kinjiStopped")
     keys(Keys.ESCAPE)
+    assert page.run("return window.kinjiStopped") == stopped + 1, "the sweep plays on"
     assert page.run("return document.activeElement.id") == "EditOne"
     assert accessible(page, "ImageZahyou")["role"] == "image"
     assert told() == "音で聞くモードを終わりました。", told()
