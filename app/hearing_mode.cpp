@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
+#include <cstdint>
+#include <optional>
 
 #include "app/told_number.h"
+#include "app/zahyou_agreement.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -24,15 +26,17 @@ std::int64_t RoundedDiv(std::int64_t a, std::int64_t b) {
     return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
 }
 
-// A curve at the point: its value where it is on the area, else where it is.
+// A curve at the point: its value where it is on the area, else where it is; a column beyond the
+// trace (the area grown since it was drawn) as one where the pen is lifted.
 std::string PointWord(const TCurveTrace& trace, std::int64_t column, double value,
                       const TFormMain& form, std::int32_t height) {
-    const auto& row = trace.Rows.at(static_cast<std::size_t>(column));
-    if (row && *row >= 0 && *row < height) return DecimalText(value, 3);
-    if (row) return *row < 0 ? "グラフより上" : "グラフより下";
     if (std::isnan(value)) return "なし";
-    const double middle = static_cast<double>(form.GentenY - height / 2) / form.Memori;
-    return value > middle ? "グラフより上" : "グラフより下";
+    const auto at = static_cast<std::size_t>(column);
+    const std::optional<std::int32_t> row = at < trace.Rows.size() ? trace.Rows[at] : std::nullopt;
+    if (RowOnArea(row, height) && std::fabs(value) < 1e15) return DecimalText(value, 3);
+    const bool above =
+        row ? *row < 0 : value > static_cast<double>(form.GentenY - height / 2) / form.Memori;
+    return above ? "グラフより上" : "グラフより下";
 }
 
 }  // namespace

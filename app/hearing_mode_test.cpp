@@ -110,6 +110,15 @@ TEST_F(HearingModeTest, TheArrowsTellThePoint) {
     EXPECT_EQ(unit.Told, "x ＝ 4.0：関数 グラフより上、近似 グラフより上");
     EXPECT_TRUE(std::all_of(unit.Sound.begin(), unit.Sound.end(), [](auto v) { return v == 0; }));
 
+    // An area grown since the picture was drawn: its new columns have no curve yet.
+    face.width = 1400;
+    acted = Key(THearingKey::End);
+    EXPECT_EQ(acted.Told, "x ＝ 8.8：関数 グラフより上、近似 グラフより上");
+    EXPECT_TRUE(acted.Failures.empty());
+    face.width = 1020;
+    Key(THearingKey::End);
+    Key(THearingKey::Left, true);
+
     // The pole of 1/(1−x), where the pen is lifted; the point stays where it was.
     Key(THearingKey::Leave);
     session.Act(TListPicked{0});
