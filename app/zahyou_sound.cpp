@@ -103,7 +103,7 @@ struct TTone {
     }
 };
 
-struct TClick {
+struct TTick {
     std::int32_t Left = 0;
     std::int32_t Level = 0;
     std::uint32_t Phase = 0;
@@ -182,7 +182,7 @@ class TMixer {
     const std::int32_t level_;
     TTone kansuu_;
     TTone kinji_;
-    TClick click_;
+    TTick click_;
     std::int32_t right_ = 0;
 };
 
