@@ -18,6 +18,8 @@ from selenium.webdriver.webkitgtk.options import Options as WebKitOptions
 
 from web_page import ScriptedPage
 
+ALT = "\ue00a"  # WebDriver's key value of Alt
+
 
 class EnginePage(ScriptedPage):
     """What the engines share: a longer start, and their viewport measured."""
@@ -26,6 +28,14 @@ class EnginePage(ScriptedPage):
 
     def viewport(self):
         return self.run("return [innerWidth, innerHeight]")
+
+    def press(self, *keys, alt=False):
+        """Keys pressed and released one after another on the focused element, as a keyboard
+        sends them (WebDriver's key values: selenium's Keys), with Alt held if asked."""
+        held = [{"type": "keyDown", "value": ALT}] if alt else []
+        strokes = [{"type": kind, "value": key} for key in keys for kind in ("keyDown", "keyUp")]
+        released = [{"type": "keyUp", "value": ALT}] if alt else []
+        self.perform([{"type": "key", "id": "keyboard", "actions": held + strokes + released}])
 
 
 class WebKitPage(EnginePage):
@@ -46,6 +56,9 @@ class WebKitPage(EnginePage):
 
     def run(self, script, *args):
         return self.driver.execute_script(script, *args)
+
+    def perform(self, actions):
+        self.driver.execute("actions", {"actions": actions})
 
     def screenshot(self):
         """The viewport as the screen shows it, in device pixels, as PNG."""
@@ -133,6 +146,9 @@ class FirefoxPage(EnginePage):
 
     def run(self, script, *args):
         return self.command("WebDriver:ExecuteScript", script=script, args=list(args))["value"]
+
+    def perform(self, actions):
+        self.command("WebDriver:PerformActions", actions=actions)
 
     def screenshot(self):
         return base64.b64decode(self.command("WebDriver:TakeScreenshot", full=False)["value"])

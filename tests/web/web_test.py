@@ -3,7 +3,7 @@
 graph area's pixels after the user's actions, held against this machine's (zahyou_picture), the
 failure box, the origin moved by mouse and by finger, at display scale 2, no request to the
 network, and axe-core's accessibility rules. In Firefox (headless, a screenshot) and WebKit (its
-WebDriver, under an X server): the picture a lesson link opens at.
+WebDriver, under an X server): the picture a lesson link opens at; in both, the hearing mode.
 
 Usage: web_test.py PAGE ZAHYOU_PICTURE AXE_JS   (under xvfb-run, for WebKit)
 Prints one line per case and closes with 'N passed, N failed'.
@@ -20,7 +20,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from engines import WebKitPage
+from engines import FirefoxPage, WebKitPage
 from web_page import Device, Page, run_cases
 import web_page
 
@@ -492,6 +492,32 @@ def webkit_opens_a_lesson():
         page.close()
 
 
+def hearing_in_firefox_and_webkit():
+    """Alt+T from a field in Firefox and in WebKit: the mode takes the keys, H plays the sweep
+    through Web Audio, an arrow tells the point in the live region, Escape gives the focus back."""
+    for make in (FirefoxPage, WebKitPage):
+        page = make(PAGE)
+        try:
+            page.open()
+            page.run("document.getElementById('EditOne').focus()")
+            page.press("t", alt=True)
+            name = type(page).__name__
+            page.wait_for("return document.activeElement.id === 'ImageZahyou'")
+            assert page.run("return document.getElementById('EditOne').value") == "100", name
+            page.run(RECORD_PLAYED)
+            page.press("h")
+            page.wait_for("return window.kinjiPlayed.length === 1")
+            assert base64.b64decode(page.run("return window.kinjiPlayed[0][2]")) == \
+                sound_reference(["focus:EditOne", "hear:Alt+T:0", "hear:h:0"]), name
+            page.press(Keys.ARROW_RIGHT)
+            page.wait_for("return document.getElementById('ZahyouTold').textContent"
+                          ".startsWith('x ＝ 0.1：関数 1.111、近似 1.100')")
+            page.press(Keys.ESCAPE)
+            page.wait_for("return document.activeElement.id === 'EditOne'")
+        finally:
+            page.close()
+
+
 # Cases in Chromium, each on the page opened afresh, with the browser's display scale and size.
 CASES = [
     (start_picture, {}),
@@ -517,7 +543,8 @@ CASES = [
 
 
 # Cases that start a browser of their own.
-OTHER_ENGINES = [firefox_opens_a_lesson, webkit_opens_a_lesson, offline_from_a_server]
+OTHER_ENGINES = [firefox_opens_a_lesson, webkit_opens_a_lesson, hearing_in_firefox_and_webkit,
+                 offline_from_a_server]
 
 
 def main():
