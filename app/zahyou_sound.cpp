@@ -200,7 +200,8 @@ TSoundSamples SweepSound(const TSoundPicture& picture, int speed, int volume) {
         mixer.Column(column, true);
         const std::int64_t end = total * (column + 1) / picture.Width;
         for (; written < end; ++written) {
-            if (written == total - kRampSamples) mixer.Fade();
+            // Again after each column's start, which would sound its tones again.
+            if (written >= total - kRampSamples) mixer.Fade();
             mixer.Write(samples);
         }
     }

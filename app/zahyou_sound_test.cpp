@@ -183,14 +183,17 @@ TEST(ZahyouSound, ClicksAtTheGridLines) {
     }
 }
 
-// Left to right in the time the speed gives, at the volume set.
+// Left to right in the time the speed gives, at the volume set; also over as many columns as the
+// window's area has, each shorter than a tone's fade.
 TEST(ZahyouSound, TheSweepMovesFromLeftToRight) {
-    const TCurveTrace curve = Flat(100, 231);
-    const TSoundPicture picture = Unclicked(&curve, nullptr, 100);
+    const TCurveTrace curve = Flat(1020, 231);
+    const TSoundPicture picture = Unclicked(&curve, nullptr, 1020);
     for (const int speed : {SlowestSweep, MiddleSweep, FastestSweep}) {
         const TSoundSamples sound = SweepSound(picture, speed, UsualVolume);
         const std::size_t frames = sound.size() / 2;
         EXPECT_EQ(frames, std::size_t{SoundRate} * 20 / static_cast<std::size_t>(speed));
+        // It dies away at its end instead of breaking off.
+        EXPECT_LT(Peak(Channel(sound, frames - 8, frames, 2)), 300) << speed;
         const std::size_t tenth = frames / 10;
         EXPECT_GT(Energy(Channel(sound, 0, tenth, 0)), 4 * Energy(Channel(sound, 0, tenth, 1)));
         EXPECT_GT(Energy(Channel(sound, frames - tenth, frames, 1)),
