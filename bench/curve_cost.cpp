@@ -3,11 +3,10 @@
 // Plain C++ with a steady clock, so that it runs wherever the Qt-free libraries run (natively,
 // under qemu and under node); the median of many repetitions is printed in microseconds per curve.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench/median_time.h"
 #include "series/series.h"
 
 namespace kinji {
@@ -15,19 +14,6 @@ namespace {
 
 constexpr int kSamples = 3001;
 constexpr int kRepetitions = 101;
-
-template <typename Curve>
-double MedianMicroseconds(Curve curve) {
-    std::vector<double> times;
-    for (int k = 0; k < kRepetitions; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        curve();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + kRepetitions / 2, times.end());
-    return times[kRepetitions / 2];
-}
 
 }  // namespace
 }  // namespace kinji
@@ -42,11 +28,11 @@ int main() {
     for (const int no : {1, 3, 4, 5, 6, 7}) {
         KansuuNo = static_cast<std::uint8_t>(no);
         Kousuu = KousuuMax;
-        const double kinji = MedianMicroseconds([&] {
+        const double kinji = MedianTime<std::micro>(kRepetitions, [&] {
             KinjiValues(xs, ys);
             sink = ys[0];
         });
-        const double kansuu = MedianMicroseconds([&] {
+        const double kansuu = MedianTime<std::micro>(kRepetitions, [&] {
             for (std::size_t k = 0; k < xs.size(); ++k) ys[k] = KansuuValue(xs[k]);
             sink = ys[0];
         });

@@ -4,13 +4,12 @@
 // (natively, under qemu and under node); the median of many repetitions is printed in
 // milliseconds, with the share of the sound's own length that making it takes.
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "app/zahyou_curves.h"
 #include "app/zahyou_sound.h"
+#include "bench/median_time.h"
 #include "graph/test_frame.h"
 #include "series/series.h"
 
@@ -18,19 +17,6 @@ namespace kinji {
 namespace {
 
 constexpr int kRepetitions = 21;
-
-template <typename Make>
-double MedianMilliseconds(Make make) {
-    std::vector<double> times;
-    for (int k = 0; k < kRepetitions; ++k) {
-        const auto start = std::chrono::steady_clock::now();
-        make();
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + kRepetitions / 2, times.end());
-    return times[kRepetitions / 2];
-}
 
 }  // namespace
 }  // namespace kinji
@@ -50,10 +36,10 @@ int main() {
         const TCurveTrace kinji = KinjiTrace(frame, frame.width, memo);
         const TSoundPicture picture{&kansuu,      &kinji,        frame.width,
                                     frame.height, frame.GentenX, frame.Memori};
-        const double sweep = MedianMilliseconds(
-            [&] { sink += SweepSound(picture, MiddleSweep, UsualVolume).size(); });
-        const double point =
-            MedianMilliseconds([&] { sink += PointSound(picture, 560, UsualVolume).size(); });
+        const double sweep = MedianTime<std::milli>(
+            kRepetitions, [&] { sink += SweepSound(picture, MiddleSweep, UsualVolume).size(); });
+        const double point = MedianTime<std::milli>(
+            kRepetitions, [&] { sink += PointSound(picture, 560, UsualVolume).size(); });
         std::printf(
             "e^x at n = %d: a sweep's samples %.2f ms (%.2f %% of its 4 s), a point's %.3f ms "
             "(%.2f %% of its 0.3 s)\n",
