@@ -21,6 +21,9 @@ constexpr std::string_view kEntered =
 constexpr std::string_view kLeft = "音で聞くモードを終わりました。";
 constexpr std::string_view kNoKinji = "近似多項式は描かれていません。";
 
+// The graduation in pixels; one where a command the window refused left it below one.
+std::int32_t GridUnit(const TFormMain& form) { return std::max(1, form.Memori); }
+
 // a / b rounded to the nearest, halves away from zero; b > 0.
 std::int64_t RoundedDiv(std::int64_t a, std::int64_t b) {
     return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
@@ -35,7 +38,7 @@ std::string PointWord(const TCurveTrace& trace, std::int64_t column, double valu
     const std::optional<std::int32_t> row = at < trace.Rows.size() ? trace.Rows[at] : std::nullopt;
     if (RowOnArea(row, height) && std::fabs(value) < 1e15) return DecimalText(value, 3);
     const bool above =
-        row ? *row < 0 : value > static_cast<double>(form.GentenY - height / 2) / form.Memori;
+        row ? *row < 0 : value > static_cast<double>(form.GentenY - height / 2) / GridUnit(form);
     return above ? "グラフより上" : "グラフより下";
 }
 
@@ -48,18 +51,18 @@ TSoundPicture THearingMode::Heard(const TFormMain& form, std::int32_t width,
             .Width = width,
             .Height = height,
             .GentenX = form.GentenX,
-            .Memori = std::max(1, form.Memori)};
+            .Memori = GridUnit(form)};
 }
 
 std::int64_t THearingMode::Column(const TFormMain& form, std::int64_t tenths) const {
-    return form.GentenX + RoundedDiv(tenths * std::max(1, form.Memori), 10);
+    return form.GentenX + RoundedDiv(tenths * GridUnit(form), 10);
 }
 
 THeard THearingMode::MoveTo(std::int64_t tenths, const TFormMain& form, std::int32_t width,
                             std::int32_t height) {
     if (width <= 0) return {};
     // From a tenth near the edge, step by step onto the area's columns.
-    const std::int64_t memori = std::max(1, form.Memori);
+    const std::int64_t memori = GridUnit(form);
     std::int64_t lowest = (std::int64_t{-form.GentenX} * 10) / memori;
     while (Column(form, lowest) < 0) ++lowest;
     while (Column(form, lowest - 1) >= 0) --lowest;
