@@ -29,13 +29,11 @@ std::int64_t RoundedDiv(std::int64_t a, std::int64_t b) {
     return a >= 0 ? (2 * a + b) / (2 * b) : -((-2 * a + b) / (2 * b));
 }
 
-// A curve at the point: its value where it is on the area, else where it is; a column beyond the
-// trace (the area grown since it was drawn) as one where the pen is lifted.
+// A curve at the point: its value where it is on the area, else where it is.
 std::string PointWord(const TCurveTrace& trace, std::int64_t column, double value,
                       const TFormMain& form, std::int32_t height) {
     if (std::isnan(value)) return "なし";
-    const auto at = static_cast<std::size_t>(column);
-    const std::optional<std::int32_t> row = at < trace.Rows.size() ? trace.Rows[at] : std::nullopt;
+    const std::optional<std::int32_t> row = trace.RowAt(column);
     if (RowOnArea(row, height) && std::fabs(value) < 1e15) return DecimalText(value, 3);
     const bool above =
         row ? *row < 0 : value > static_cast<double>(form.GentenY - height / 2) / GridUnit(form);

@@ -129,8 +129,8 @@ struct TColumnRows {
 
 TColumnRows HeardRows(const TSoundPicture& picture, std::int32_t column) {
     const auto row = [&](const TCurveTrace* trace) -> std::optional<std::int32_t> {
-        if (trace == nullptr || column >= static_cast<std::int32_t>(trace->Rows.size())) return {};
-        const auto& at = trace->Rows[static_cast<std::size_t>(column)];
+        if (trace == nullptr) return {};
+        const std::optional<std::int32_t> at = trace->RowAt(column);
         return RowOnArea(at, picture.Height) ? at : std::nullopt;
     };
     TColumnRows rows{row(picture.Kansuu), row(picture.Kinji)};

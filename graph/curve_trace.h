@@ -17,6 +17,12 @@ namespace kinji {
 struct TCurveTrace {
     // One for each column of the graph area, from its left.
     std::vector<std::optional<std::int32_t>> Rows;
+
+    // The row in a column; none beyond the columns traced (an area grown since it was drawn).
+    std::optional<std::int32_t> RowAt(std::int64_t column) const {
+        if (column < 0 || column >= static_cast<std::int64_t>(Rows.size())) return std::nullopt;
+        return Rows[static_cast<std::size_t>(column)];
+    }
 };
 
 // The curve of samples of values ys and pixels `pixels` in this frame (PixelsOf) as DrawGraph
