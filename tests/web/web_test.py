@@ -10,6 +10,7 @@ Prints one line per case and closes with 'N passed, N failed'.
 """
 
 import base64
+import json
 import os
 import pathlib
 import subprocess
@@ -287,8 +288,11 @@ def read_by_a_screen_reader(page):
     page.click("ButtonOne")
     assert accessible(page, "FailureOk")["description"] == "'abc' は整数ではありません."
     assert not told().startswith("失敗しました")
+    before = page.text("ZahyouTold")
     page.click("FailureOk")
-    page.wait_for("return !document.getElementById('FailureBox').open")
+    # The box's close event, which gives the focus back and tells, comes a task after it closed.
+    page.wait_for("return !document.getElementById('FailureBox').open && "
+                  "document.getElementById('ZahyouTold').textContent !== " + json.dumps(before))
     assert page.run("return document.activeElement.id") == "ButtonOne"
     assert told().startswith("失敗しました："), told()
     assert len(live_regions(page)) == 1
