@@ -85,7 +85,9 @@ struct TActed {
     std::vector<std::string> Failures;
     // Whether the control took the key, which then goes no further.
     bool KeyTaken = false;
-    // What to play, from the hearing mode; empty for nothing.
+    // What to play, from the hearing mode; empty for nothing. Where an action both plays and
+    // tells (a point of the hearing mode), the words are told once the sound has played, so that
+    // speech does not cover it; a later action drops what is still to be told.
     TSoundSamples Sound;
 };
 

@@ -102,6 +102,11 @@ THeard THearingMode::Key(THearingKey key, bool shift, int digit, const TFormMain
             return {.Told = std::string(kLeft), .Sound = {}};
         case THearingKey::Play:
             return {.Told = {}, .Sound = SweepSound(Heard(form, width, height), speed_, volume_)};
+        case THearingKey::PlayKansuu:
+        case THearingKey::PlayKinji:
+        case THearingKey::NextMeeting:
+        case THearingKey::NextEdge:
+            return {};
         case THearingKey::Speed:
             speed_ = std::clamp(digit, SlowestSweep, FastestSweep);
             return {.Told = "速さ " + std::to_string(speed_) + "。", .Sound = {}};

@@ -12,9 +12,26 @@
 
 namespace kinji {
 
-// The mode's keys, as a face reads them: Alt+T, Escape, H, a digit 1 to 9, V (softer with
-// Shift), Left and Right (a grid unit with Shift), Home, End and A.
-enum class THearingKey { Toggle, Leave, Play, Speed, Volume, Left, Right, Home, End, Agreement };
+// The mode's keys, as a face reads them: Alt+T, Escape, H, F (the function alone), P (the
+// partial sum alone), a digit 1 to 9, V (softer with Shift), Left and Right (a grid unit with
+// Shift), Home, End, J (to where the curves next part or join, back with Shift), E (to where a
+// curve next leaves or enters the area, back with Shift) and A.
+enum class THearingKey {
+    Toggle,
+    Leave,
+    Play,
+    PlayKansuu,
+    PlayKinji,
+    Speed,
+    Volume,
+    Left,
+    Right,
+    Home,
+    End,
+    NextMeeting,
+    NextEdge,
+    Agreement
+};
 
 // What a key of the mode tells and plays.
 struct THeard {

@@ -80,6 +80,14 @@ std::optional<THearingKeyDown> HearingKey(const QKeyEvent& event) {
             return key(THearingKey::Leave);
         case Qt::Key_H:
             return key(THearingKey::Play);
+        case Qt::Key_F:
+            return key(THearingKey::PlayKansuu);
+        case Qt::Key_P:
+            return key(THearingKey::PlayKinji);
+        case Qt::Key_J:
+            return key(THearingKey::NextMeeting);
+        case Qt::Key_E:
+            return key(THearingKey::NextEdge);
         case Qt::Key_V:
             return key(THearingKey::Volume);
         case Qt::Key_A:

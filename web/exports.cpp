@@ -100,6 +100,10 @@ std::optional<THearingKeyDown> HearingKeyNamed(std::string_view key, bool shift)
     constexpr std::pair<std::string_view, THearingKey> kKeys[] = {
         {"Alt+T", THearingKey::Toggle},   {"Escape", THearingKey::Leave},
         {"h", THearingKey::Play},         {"H", THearingKey::Play},
+        {"f", THearingKey::PlayKansuu},   {"F", THearingKey::PlayKansuu},
+        {"p", THearingKey::PlayKinji},    {"P", THearingKey::PlayKinji},
+        {"j", THearingKey::NextMeeting},  {"J", THearingKey::NextMeeting},
+        {"e", THearingKey::NextEdge},     {"E", THearingKey::NextEdge},
         {"v", THearingKey::Volume},       {"V", THearingKey::Volume},
         {"a", THearingKey::Agreement},    {"A", THearingKey::Agreement},
         {"ArrowLeft", THearingKey::Left}, {"ArrowRight", THearingKey::Right},
