@@ -31,9 +31,30 @@ std::vector<TStretch> AgreeingStretches(const TCurveTrace& kansuu, const TCurveT
     return stretches;
 }
 
-std::string AgreementSentence(std::span<const TStretch> stretches, std::int32_t gentenX,
+namespace {
+
+// Stretches with no more than this many columns between them are told as one: the rows there
+// part by two or three, which no eye sees, and the sentence stays a few pieces long.
+constexpr std::int32_t kToldGap = 4;
+
+std::vector<TStretch> Joined(std::span<const TStretch> stretches) {
+    std::vector<TStretch> joined;
+    for (const TStretch& stretch : stretches) {
+        if (!joined.empty() && stretch.First - joined.back().Last - 1 <= kToldGap) {
+            joined.back().Last = stretch.Last;
+        } else {
+            joined.push_back(stretch);
+        }
+    }
+    return joined;
+}
+
+}  // namespace
+
+std::string AgreementSentence(std::span<const TStretch> agreeing, std::int32_t gentenX,
                               std::int32_t memori) {
-    if (stretches.empty()) return "近似多項式は関数と 1 ドット以内で重なっていません。";
+    if (agreeing.empty()) return "近似多項式は関数と 1 ドット以内で重なっていません。";
+    const std::vector<TStretch> stretches = Joined(agreeing);
     const auto x = [&](std::int32_t column) {
         return DecimalText(static_cast<double>(column - gentenX) / memori, 2);
     };

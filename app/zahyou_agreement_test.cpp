@@ -56,11 +56,31 @@ TEST(ZahyouAgreement, ColumnsOffTheAreaOrWithoutACurveAgreeNowhere) {
     const TCurveTrace kinji = trace({4, 7, 6, -1, 9, 2, std::nullopt, 4, 461, 462});
     const std::vector<TStretch> expected{{0, 0}, {2, 2}, {4, 4}, {7, 8}};
     EXPECT_EQ(AgreeingStretches(kansuu, kinji, 462), expected);
-    EXPECT_EQ(AgreementSentence(expected, 4, 100),
-              "近似多項式は x ＝ −0.04 で、x ＝ −0.02 で、x ＝ 0.00 で、x ＝ 0.03 から 0.04 "
-              "まで関数と 1 ドット以内で重なっています。");
     EXPECT_EQ(AgreementSentence({}, 510, 100),
               "近似多項式は関数と 1 ドット以内で重なっていません。");
+}
+
+// The sentence tells stretches with at most four columns between them as one, so that it stays
+// short where the rows part by a pixel now and then; a wider gap is told.
+TEST(ZahyouAgreement, TheSentenceJoinsStretchesAFewColumnsApart) {
+    const std::vector<TStretch> stretches{{0, 0}, {2, 2}, {4, 4}, {7, 8}, {13, 20}, {26, 26}};
+    EXPECT_EQ(AgreementSentence(stretches, 4, 100),
+              "近似多項式は x ＝ −0.04 から 0.16 まで、x ＝ 0.22 で関数と 1 ドット以内で重なって"
+              "います。");
+    // sin and cos at index 5 agree in a dozen stretches a column or two apart on each side.
+    TestFrame frame;
+    for (const int kansuu : {5, 6}) {
+        const std::vector<TStretch> agreeing = PictureStretches(kansuu, 5, frame);
+        EXPECT_GE(agreeing.size(), 12u) << kansuu;
+        const std::string told = AgreementSentence(agreeing, frame.GentenX, frame.Memori);
+        std::size_t pieces = 0;
+        for (std::size_t at = told.find("x ＝"); at != std::string::npos;
+             at = told.find("x ＝", at + 1)) {
+            ++pieces;
+        }
+        EXPECT_GE(pieces, 1u) << told;
+        EXPECT_LE(pieces, 4u) << told;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@ namespace kinji {
 
 namespace {
 
+// The curves drawn, with the partial sum's index and degree; and after them, apart, the formula,
+// which changes less often than what is told before it.
 std::string Curves(const TZahyouScene& scene) {
     const std::string kinji = scene.Kinji
                                   ? "近似多項式（ｎ＝" + std::to_string(*scene.Kinji) + "、" +
@@ -11,8 +13,11 @@ std::string Curves(const TZahyouScene& scene) {
                                   : "";
     if (scene.Kansuu.empty()) return kinji.empty() ? "曲線はありません。" : kinji + "。";
     const std::string kansuu = std::string(scene.Kansuu) + " のグラフ（青）";
-    const std::string shiki = "近似多項式 ＝ " + std::string(scene.Shiki) + "。";
-    return (kinji.empty() ? kansuu : kansuu + "と" + kinji) + "。" + shiki;
+    return (kinji.empty() ? kansuu : kansuu + "と" + kinji) + "。";
+}
+
+std::string Shiki(const TZahyouScene& scene) {
+    return scene.Kansuu.empty() ? "" : "近似多項式 ＝ " + std::string(scene.Shiki) + "。";
 }
 
 std::string Genten(const TZahyouScene& scene) {
@@ -25,7 +30,7 @@ std::string Genten(const TZahyouScene& scene) {
 std::string ZahyouDescription(const TZahyouScene& scene) {
     std::string text;
     if (!scene.Failure.empty()) text += "失敗しました：" + scene.Failure + "。";
-    text += Curves(scene) + scene.Agreement;
+    text += Curves(scene) + scene.Agreement + Shiki(scene);
     text += "１目盛 " + std::to_string(scene.Memori) + " ドット、" + Genten(scene);
     text += "Alt+T で音で聞けます。";
     if (scene.Following) {

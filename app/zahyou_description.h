@@ -30,8 +30,8 @@ struct TZahyouScene {
     bool operator==(const TZahyouScene&) const = default;
 };
 
-// The graph area's description: a failure first, then the curves and the formula, where they
-// agree, the graduation and the origin, the key of the hearing mode, and in origin mode the keys
+// The graph area's description: a failure first, then the curves, where they agree and the
+// formula, the graduation and the origin, the key of the hearing mode, and in origin mode the keys
 // that move and fix it.
 std::string ZahyouDescription(const TZahyouScene& scene);
 

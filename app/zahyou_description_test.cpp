@@ -24,8 +24,8 @@ TEST(ZahyouDescription, SaysFailureCurvesGraduationOriginAndMode) {
              kHearing},
         {{"ｅ^ｘ", 1, 100, 510, 231, false, "",
           "近似多項式は関数と 1 ドット以内で重なっていません。", exp, 1},
-         "ｅ^ｘ のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）。近似多項式 ＝ 1 ＋ "
-         "1/1ｘ ＋ …。近似多項式は関数と 1 ドット以内で重なっていません。１目盛 100 ドット、"
+         "ｅ^ｘ のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）。近似多項式は関数と 1 "
+         "ドット以内で重なっていません。近似多項式 ＝ 1 ＋ 1/1ｘ ＋ …。１目盛 100 ドット、"
          "原点は左から 510、上から 231 ドット。" +
              kHearing},
         {{"sin ｘ", std::nullopt, 28, -4, 0, false, "", "", "1/1ｘ － …", 0},
@@ -104,10 +104,9 @@ TEST_F(ZahyouDescriptionTest, FollowsTheCommands) {
     const auto said = [this] { return form.ImageZahyou.Description(); };
     // With both curves, where they agree (ZahyouAgreement's tests hold the stretch to the curves).
     EXPECT_EQ(said(),
-              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）。" +
-                  kGeometric +
-                  "近似多項式は x ＝ −0.14 から 0.12 まで関数と 1 ドット以内で重なっています。"
-                  "１目盛 100 ドット、原点は左から 510、上から 231 ドット。" +
+              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）。"
+              "近似多項式は x ＝ −0.14 から 0.12 まで関数と 1 ドット以内で重なっています。" +
+                  kGeometric + "１目盛 100 ドット、原点は左から 510、上から 231 ドット。" +
                   kHearing);
     form.ButtonByouga.Click();
     EXPECT_EQ(said().substr(0, said().find("。")),
