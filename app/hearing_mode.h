@@ -5,6 +5,7 @@
 // enters it from any control and leaves it, as Escape does, with the focus back where it was.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/form_main.h"
@@ -15,7 +16,7 @@ namespace kinji {
 // The mode's keys, as a face reads them: Alt+T, Escape, H, F (the function alone), P (the
 // partial sum alone), a digit 1 to 9, V (softer with Shift), Left and Right (a grid unit with
 // Shift), Home, End, J (to where the curves next part or join, back with Shift), E (to where a
-// curve next leaves or enters the area, back with Shift) and A.
+// curve next leaves or enters the area, back with Shift), A and K (the keys told).
 enum class THearingKey {
     Toggle,
     Leave,
@@ -30,7 +31,8 @@ enum class THearingKey {
     End,
     NextMeeting,
     NextEdge,
-    Agreement
+    Agreement,
+    Keys
 };
 
 // What a key of the mode tells and plays.
@@ -49,18 +51,31 @@ class THearingMode {
                std::int32_t height);
 
   private:
-    // What is heard of the picture now, and the column of the point explored.
-    TSoundPicture Heard(const TFormMain& form, std::int32_t width, std::int32_t height) const;
+    // What is heard of the picture now, the curves that `key` plays.
+    TSoundPicture Heard(const TFormMain& form, THearingKey key) const;
+    THeard Play(const TFormMain& form, THearingKey key) const;
     std::int64_t Column(const TFormMain& form, std::int64_t tenths) const;
+    // The column of the point explored.
+    std::int64_t PointColumn(const TFormMain& form) const;
     // The point moved to `tenths`, kept on the area, told and sounded.
-    THeard MoveTo(std::int64_t tenths, const TFormMain& form, std::int32_t width,
-                  std::int32_t height);
+    THeard MoveTo(std::int64_t tenths, const TFormMain& form);
+    // The point moved a step of `tenths` from where it is.
+    THeard Step(std::int64_t tenths, const TFormMain& form);
+    // The point moved to the next column, to the right or with `back` to the left, where what
+    // `state` says of a column changes, and what changed told before it.
+    THeard Jump(THearingKey key, bool back, const TFormMain& form);
+    // The point at its column told and sounded, after `news`.
+    THeard TellPoint(const TFormMain& form, const std::string& news) const;
 
     bool active_ = false;
     int speed_ = MiddleSweep;
     int volume_ = UsualVolume;
-    // The point explored, in tenths of a grid unit.
+    // The area heard, for the key being answered.
+    std::int32_t width_ = 0;
+    std::int32_t height_ = 0;
+    // The point explored, in tenths of a grid unit, or at the column a jump put it on.
     std::int64_t tenths_ = 0;
+    std::optional<std::int64_t> jumped_;
 };
 
 }  // namespace kinji

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/fake_face.h"
 #include "app/form_session.h"
+#include "app/told_number.h"
+#include "app/zahyou_agreement.h"
 
 namespace kinji {
 namespace {
@@ -26,12 +29,13 @@ class HearingModeTest : public ::testing::Test {
     // What is heard of the picture now, as the sound works it out.
     TSoundPicture Picture() const {
         const TFormMain& form = session.Form;
-        return {form.ShownKansuuTrace(),
-                form.ShownKinjiTrace(),
-                face.width,
-                face.height,
-                form.GentenX,
-                form.Memori};
+        return {.Kansuu = form.ShownKansuuTrace(),
+                .Kinji = form.ShownKinjiTrace(),
+                .Width = face.width,
+                .Height = face.height,
+                .GentenX = form.GentenX,
+                .GentenY = form.GentenY,
+                .Memori = form.Memori};
     }
 
     FakeFace face;
@@ -48,7 +52,8 @@ TEST_F(HearingModeTest, EntersAndLeavesWithTheFocusBackWhereItWas) {
     session.Act(TTyped{"EditOne", "50"});
     for (const THearingKey leave : {THearingKey::Toggle, THearingKey::Leave}) {
         const TActed entered = Key(THearingKey::Toggle);
-        EXPECT_NE(entered.Told.find("Alt+T か Esc で戻ります"), std::string::npos);
+        EXPECT_EQ(entered.Told.rfind("音で聞くモード：H で再生、K でキーの説明。", 0), 0u);
+        EXPECT_NE(Key(THearingKey::Keys).Told.find("Alt+T か Esc で戻ります"), std::string::npos);
         TFormState state = session.State();
         EXPECT_TRUE(state.Hearing);
         EXPECT_EQ(state.Focus, "ImageZahyou");
@@ -108,14 +113,17 @@ TEST_F(HearingModeTest, TheArrowsTellThePoint) {
     for (const auto& [key, told] : steps) EXPECT_EQ(Key(key).Told, told);
     const TActed unit = Key(THearingKey::Left, true);
     EXPECT_EQ(unit.Told, "x ＝ 4.0：関数 グラフより上、近似 グラフより上");
-    EXPECT_TRUE(std::all_of(unit.Sound.begin(), unit.Sound.end(), [](auto v) { return v == 0; }));
+    EXPECT_EQ(unit.Sound, PointSound(Picture(), 910, UsualVolume));
 
-    // An area grown since the picture was drawn: its new columns have no curve yet.
+    // An area grown past the picture (a window made larger): the point stays on the picture.
     face.width = 1400;
+    face.height = 900;
     acted = Key(THearingKey::End);
-    EXPECT_EQ(acted.Told, "x ＝ 8.8：関数 グラフより上、近似 グラフより上");
+    EXPECT_EQ(acted.Told, "x ＝ 5.0：関数 グラフより上、近似 グラフより上");
     EXPECT_TRUE(acted.Failures.empty());
     face.width = 1020;
+    face.height = 462;
+    EXPECT_EQ(acted.Sound, PointSound(Picture(), 1010, UsualVolume));
     Key(THearingKey::End);
     Key(THearingKey::Left, true);
 
@@ -125,6 +133,74 @@ TEST_F(HearingModeTest, TheArrowsTellThePoint) {
     Key(THearingKey::Toggle);
     for (int k = 0; k < 3; ++k) acted = Key(THearingKey::Left, true);
     EXPECT_EQ(acted.Told.substr(0, acted.Told.find("、")), "x ＝ 1.0：関数 グラフより上");
+}
+
+// F and P play one curve alone; with none of that curve drawn they say so.
+TEST_F(HearingModeTest, FAndPPlayOneCurveAlone) {
+    Key(THearingKey::Toggle);
+    TSoundPicture alone = Picture();
+    alone.Kinji = nullptr;
+    EXPECT_EQ(Key(THearingKey::PlayKansuu).Sound, SweepSound(alone, MiddleSweep, UsualVolume));
+    alone = Picture();
+    alone.Kansuu = nullptr;
+    EXPECT_EQ(Key(THearingKey::PlayKinji).Sound, SweepSound(alone, MiddleSweep, UsualVolume));
+    EXPECT_NE(Key(THearingKey::PlayKinji).Sound, Key(THearingKey::Play).Sound);
+    Key(THearingKey::Leave);
+    session.Act(TFocused{"EditOne"});
+    session.Act(TClick{"ButtonOne"});  // the grid and the function alone
+    Key(THearingKey::Toggle);
+    const TActed none = Key(THearingKey::PlayKinji);
+    EXPECT_EQ(none.Told, "近似多項式は描かれていません。");
+    EXPECT_TRUE(none.Sound.empty());
+}
+
+// J moves the point to where the curves next part or join, E to where a curve next leaves or
+// enters the area, to the left with Shift; each tells what happens there before the point, and
+// the arrows step on from it by tenths.
+TEST_F(HearingModeTest, JAndEJumpToWhereThingsChange) {
+    Key(THearingKey::Toggle);
+    const TFormMain& form = session.Form;
+    const std::vector<TStretch> stretches =
+        AgreeingStretches(*form.ShownKansuuTrace(), *form.ShownKinjiTrace(), face.height);
+    const auto around = std::find_if(stretches.begin(), stretches.end(), [](const TStretch& s) {
+        return s.First <= 510 && 510 <= s.Last;
+    });
+    ASSERT_NE(around, stretches.end());
+    const auto x = [](std::int32_t column) { return DecimalText((column - 510) / 100.0, 2); };
+    const auto leaves = [](const TCurveTrace* trace, std::int32_t from) {
+        std::int32_t c = from;
+        while (RowOnArea(trace->RowAt(c), 462)) ++c;
+        return c;
+    };
+    const std::int32_t kansuuOut = leaves(form.ShownKansuuTrace(), 510);
+    const std::int32_t kinjiOut = leaves(form.ShownKinjiTrace(), 510);
+    ASSERT_LT(kansuuOut, kinjiOut);  // eˣ leaves the top before 1 + x does
+
+    const std::vector<std::tuple<THearingKey, bool, std::string>> steps = {
+        {THearingKey::NextMeeting, false, "離れます。x ＝ " + x(around->Last + 1) + "："},
+        {THearingKey::NextMeeting, true, "重なります。x ＝ " + x(around->Last) + "："},
+        {THearingKey::NextEdge, false, "関数がグラフから出ます。x ＝ " + x(kansuuOut) + "："},
+        {THearingKey::NextEdge, false, "近似がグラフから出ます。x ＝ " + x(kinjiOut) + "："},
+        {THearingKey::NextEdge, true, "近似がグラフに入ります。x ＝ " + x(kinjiOut - 1) + "："},
+        {THearingKey::NextEdge, false, "近似がグラフから出ます。x ＝ " + x(kinjiOut) + "："},
+        {THearingKey::NextEdge, false, "右にはもうありません。"},
+    };
+    for (const auto& [key, back, told] : steps) {
+        const TActed acted = Key(key, back);
+        EXPECT_EQ(acted.Told.rfind(told, 0), 0u) << acted.Told << " for " << told;
+    }
+    // From the jump's column the arrows step to the tenths on either side of it.
+    const std::int32_t tenth = (kinjiOut - 510) / 10;
+    EXPECT_EQ(Key(THearingKey::Right).Told.rfind("x ＝ " + DecimalText((tenth + 1) / 10.0, 1), 0),
+              0u);
+    Key(THearingKey::NextEdge, true);
+    EXPECT_EQ(Key(THearingKey::Left).Told.rfind("x ＝ " + DecimalText(tenth / 10.0, 1), 0), 0u);
+
+    // Home, then J from the left edge, where the curves are apart: where they first meet.
+    Key(THearingKey::Home);
+    const TActed met = Key(THearingKey::NextMeeting);
+    EXPECT_EQ(met.Told.rfind("重なります。x ＝ " + x(stretches.front().First) + "：", 0), 0u);
+    EXPECT_EQ(met.Sound, PointSound(Picture(), stretches.front().First, UsualVolume));
 }
 
 // A tells where the curves agree, as the picture's description does.

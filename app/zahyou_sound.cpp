@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "app/zahyou_agreement.h"
 
@@ -16,13 +17,13 @@ __extension__ typedef unsigned __int128 U128;
 // The pitch over the area's height: three octaves above 220 Hz, in steps of 1/256 octave.
 constexpr std::int32_t kOctaves = 3;
 constexpr std::int32_t kStepsPerOctave = 256;
-// A tone's gain, in 1/32768, moves to its target over 5 ms: a tone that starts, stops or parts
-// from the other does so without a crack.
+// A voice's gain, in 1/32768, moves to its target over 5 ms.
 constexpr std::int32_t kFullGain = 32768;
 constexpr std::int32_t kRampSamples = SoundRate / 200;
 constexpr std::int32_t kRampStep = kFullGain / kRampSamples + 1;
-// A tone's peak per volume step; two tones and a click stay within 16 bits at the loudest.
-constexpr std::int32_t kToneLevel = 1100;
+// A tone's peak per volume step; two tones, the static and a click stay within 16 bits at the
+// loudest.
+constexpr std::int32_t kToneLevel = 1050;
 constexpr std::int32_t kSoftClickLevel = 350;
 constexpr std::int32_t kStrongClickLevel = 1000;
 // A click is a 3 kHz tick dying away over 5 ms; the sound of a point lasts 0.3 s.
@@ -73,7 +74,7 @@ std::uint32_t PhaseStep(std::int32_t row, std::int32_t height) {
     return static_cast<std::uint32_t>(scaled >> (46 - octave));
 }
 
-// A sine-like wave of a phase, in 2^-15: two parabolas, a third harmonic 40 dB down.
+// A sine-like wave of a phase, in 2^-15: two parabolas, a third harmonic 28.6 dB down.
 std::int32_t SoftWave(std::uint32_t phase) {
     const std::int32_t t = static_cast<std::int32_t>(phase) >> 16;
     return 4 * t * (32768 - std::abs(t)) >> 15;
@@ -84,22 +85,38 @@ std::int32_t BrightWave(std::uint32_t phase) {
     return (4 * SoftWave(phase) + 2 * SoftWave(2 * phase) + SoftWave(3 * phase)) / 7;
 }
 
-struct TTone {
-    std::uint32_t Phase = 0;
-    std::uint32_t Step = 0;
+// The phase step of a pitch a fifth above another's.
+std::uint32_t FifthAbove(std::uint32_t step) { return step + step / 2; }
+
+// A gain, in 1/32768, that moves to its target by a step a sample: a voice that starts, stops or
+// parts from another does so over 5 ms, without a crack.
+struct TRamp {
     std::int32_t Gain = 0;
     std::int32_t Target = 0;
 
-    void Sound(std::optional<std::int32_t> row, std::int32_t height) {
-        Target = row ? kFullGain : 0;
-        if (row) Step = PhaseStep(*row, height);
-    }
-    std::int32_t Next(bool bright) {
+    void Set(bool on) { Target = on ? kFullGain : 0; }
+    std::int32_t Next() {
         Gain =
             Gain < Target ? std::min(Target, Gain + kRampStep) : std::max(Target, Gain - kRampStep);
+        return Gain;
+    }
+};
+
+struct TTone {
+    std::uint32_t Phase = 0;
+    std::uint32_t Step = 0;
+    TRamp Ramp;
+
+    // On at the pitch of that phase step, or off.
+    void Sound(std::optional<std::uint32_t> step) {
+        Ramp.Set(step.has_value());
+        if (step) Step = *step;
+    }
+    // The next sample of the wave, at the gain the tone has reached.
+    std::int32_t Next(std::int32_t (*wave)(std::uint32_t)) {
+        const std::int32_t gain = Ramp.Next();
         Phase += Step;
-        const std::int32_t wave = bright ? BrightWave(Phase) : SoftWave(Phase);
-        return static_cast<std::int32_t>(std::int64_t{wave} * Gain >> 15);
+        return gain == 0 ? 0 : static_cast<std::int32_t>(std::int64_t{wave(Phase)} * gain >> 15);
     }
 };
 
@@ -120,23 +137,57 @@ struct TTick {
     }
 };
 
-// The rows heard in a column: none for a curve off the area, and none for the partial sum where
-// it agrees with the function.
-struct TColumnRows {
-    std::optional<std::int32_t> Kansuu;
-    std::optional<std::int32_t> Kinji;
+// Static: white noise from a 32-bit xorshift, the same on every processor, in 2^-15.
+struct TStatic {
+    std::uint32_t State = 0x9E3779B9u;
+
+    std::int32_t Next() {
+        State ^= State << 13;
+        State ^= State >> 17;
+        State ^= State << 5;
+        return static_cast<std::int32_t>(State >> 16) - 32768;
+    }
 };
 
-TColumnRows HeardRows(const TSoundPicture& picture, std::int32_t column) {
-    const auto row = [&](const TCurveTrace* trace) -> std::optional<std::int32_t> {
-        if (trace == nullptr) return {};
-        const std::optional<std::int32_t> at = trace->RowAt(column);
-        return RowOnArea(at, picture.Height) ? at : std::nullopt;
-    };
-    TColumnRows rows{row(picture.Kansuu), row(picture.Kinji)};
-    if (rows.Kansuu && rows.Kinji && ColumnAgrees(rows.Kansuu, rows.Kinji, picture.Height))
-        rows.Kinji.reset();
-    return rows;
+// What sounds of a curve in a column: its tone at its row's pitch where it lies on the area, a
+// pulsing cue at the pitch of the edge it has gone past where it lies above or below, nothing where
+// its pen is lifted.
+struct TCurveVoice {
+    std::optional<std::uint32_t> Tone;
+    std::optional<std::uint32_t> Cue;
+    // Its row, on the area or not.
+    std::optional<std::int32_t> Row;
+};
+
+TCurveVoice VoiceOf(const TCurveTrace* trace, std::int32_t column, std::int32_t height) {
+    if (trace == nullptr) return {};
+    const std::optional<std::int32_t> row = trace->RowAt(column);
+    if (!row) return {};
+    if (RowOnArea(row, height)) return {.Tone = PhaseStep(*row, height), .Cue = {}, .Row = row};
+    return {.Tone = {}, .Cue = PhaseStep(*row < 0 ? 0 : height - 1, height), .Row = row};
+}
+
+// What sounds in a column: each curve's voice, and where the two agree the function's tone with
+// a fifth above it in place of the partial sum's; static where the curve heard first (the
+// function, else the partial sum) lies below y = 0.
+struct TColumnVoices {
+    TCurveVoice Kansuu;
+    TCurveVoice Kinji;
+    bool Agree = false;
+    bool BelowZero = false;
+};
+
+TColumnVoices VoicesOf(const TSoundPicture& picture, std::int32_t column) {
+    TColumnVoices voices{.Kansuu = VoiceOf(picture.Kansuu, column, picture.Height),
+                         .Kinji = VoiceOf(picture.Kinji, column, picture.Height),
+                         .Agree = false,
+                         .BelowZero = false};
+    voices.Agree = ColumnAgrees(voices.Kansuu.Row, voices.Kinji.Row, picture.Height);
+    if (voices.Agree) voices.Kinji.Tone.reset();
+    const std::optional<std::int32_t>& first =
+        picture.Kansuu != nullptr ? voices.Kansuu.Row : voices.Kinji.Row;
+    voices.BelowZero = first && *first > picture.GentenY;
+    return voices;
 }
 
 // The click that marks a column: a strong one at x = 0, a soft one at another grid line.
@@ -146,6 +197,17 @@ std::int32_t ClickLevel(const TSoundPicture& picture, std::int32_t column) {
     return picture.Memori > 0 && offset % picture.Memori == 0 ? kSoftClickLevel : 0;
 }
 
+// The gains of the two channels of a column, in 2^-15: their squares sum to one, so that a sound
+// is as loud in the middle as at either side.
+std::pair<std::int32_t, std::int32_t> PanOf(std::int32_t column, std::int32_t width) {
+    const std::int64_t span = std::max(1, width - 1);
+    const std::int64_t right = std::clamp<std::int64_t>(column, 0, span);
+    const auto root = [span](std::int64_t share) {
+        return static_cast<std::int32_t>(IntegerSqrt(static_cast<U128>((share << 30) / span)));
+    };
+    return {root(span - right), root(right)};
+}
+
 // The voices of the picture, column by column, written as samples.
 class TMixer {
   public:
@@ -153,27 +215,46 @@ class TMixer {
         : picture_(picture), level_(std::clamp(volume, 0, LoudestSound)) {}
 
     void Column(std::int32_t column, bool clicked) {
-        const TColumnRows rows = HeardRows(picture_, column);
-        kansuu_.Sound(rows.Kansuu, picture_.Height);
-        kinji_.Sound(rows.Kinji, picture_.Height);
+        const TColumnVoices voices = VoicesOf(picture_, column);
+        kansuu_.Sound(voices.Kansuu.Tone);
+        kinji_.Sound(voices.Kinji.Tone);
+        // The fifth follows the function's pitch also while silent, so that where the curves
+        // agree it sounds the same whatever came before.
+        fifth_.Step = FifthAbove(kansuu_.Step);
+        fifth_.Ramp.Set(voices.Agree);
+        kansuuCue_.Sound(voices.Kansuu.Cue);
+        kinjiCue_.Sound(voices.Kinji.Cue);
+        cues_ = {voices.Kansuu.Cue.has_value(), voices.Kinji.Cue.has_value()};
+        below_.Set(voices.BelowZero);
         if (clicked) {
             if (const std::int32_t level = ClickLevel(picture_, column)) click_.Start(level);
         }
-        const std::int64_t span = std::max(1, picture_.Width - 1);
-        right_ = static_cast<std::int32_t>(std::int64_t{column} * 32768 / span);
+        pan_ = PanOf(column, picture_.Width);
     }
     void Fade() {
-        kansuu_.Target = 0;
-        kinji_.Target = 0;
+        for (TTone* tone : {&kansuu_, &kinji_, &fifth_, &kansuuCue_, &kinjiCue_})
+            tone->Ramp.Set(false);
+        cues_ = {false, false};
+        below_.Set(false);
     }
     void Write(TSoundSamples& samples) {
-        const std::int32_t tones = (kansuu_.Next(false) + kinji_.Next(true)) * kToneLevel >> 15;
-        const std::int32_t mono = (tones + click_.Next()) * level_;
-        samples.push_back(Clip(std::int64_t{mono} * (32768 - right_) >> 15));
-        samples.push_back(Clip(std::int64_t{mono} * right_ >> 15));
+        // The cues pulse: on for the first 40 ms of every 100 ms.
+        const bool pulse = written_++ % kCuePeriod < kCueOn;
+        kansuuCue_.Ramp.Set(pulse && cues_.first);
+        kinjiCue_.Ramp.Set(pulse && cues_.second);
+        const std::int32_t tones =
+            kansuu_.Next(SoftWave) + kinji_.Next(BrightWave) +
+            (fifth_.Next(SoftWave) + kansuuCue_.Next(SoftWave) + kinjiCue_.Next(BrightWave)) / 2 +
+            static_cast<std::int32_t>(std::int64_t{static_.Next()} * below_.Next() >> 18);
+        const std::int32_t mono = (tones * kToneLevel >> 15) + click_.Next();
+        samples.push_back(Clip(std::int64_t{mono} * level_ * pan_.first >> 15));
+        samples.push_back(Clip(std::int64_t{mono} * level_ * pan_.second >> 15));
     }
 
   private:
+    static constexpr std::int64_t kCuePeriod = SoundRate / 10;
+    static constexpr std::int64_t kCueOn = SoundRate / 25;
+
     static std::int16_t Clip(std::int64_t v) {
         return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767));
     }
@@ -182,8 +263,17 @@ class TMixer {
     const std::int32_t level_;
     TTone kansuu_;
     TTone kinji_;
+    TTone fifth_;
+    TTone kansuuCue_;
+    TTone kinjiCue_;
+    // Whether each curve's cue sounds in this column, the function's first.
+    std::pair<bool, bool> cues_;
+    // The static below y = 0, at an eighth of a tone.
+    TRamp below_;
+    TStatic static_;
     TTick click_;
-    std::int32_t right_ = 0;
+    std::pair<std::int32_t, std::int32_t> pan_{kFullGain, 0};
+    std::int64_t written_ = 0;
 };
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 
-// The picture as sound, for those who cannot see it: the function's curve as one tone, the
-// partial sum's as another of a brighter timbre, each pitched by its row (220 Hz at the graph
-// area's bottom to 1760 Hz at its top, on a logarithmic scale) and panned by its column, with a
-// click at each grid line of x. Where the two curves agree (AgreeingStretches' rule) only the
-// function's tone sounds; a curve off the area or with its pen lifted is silent there. The
+// The picture as sound, for those who cannot see it: the function's curve as a soft tone, the
+// partial sum's as a brighter one, each pitched by its row (220 Hz at the graph area's bottom to
+// 1760 Hz at its top, on a logarithmic scale). Where the two curves agree (AgreeingStretches'
+// rule) the partial sum's tone gives way to a soft one a fifth above the function's: the two
+// sound as one chord. A curve above or below the area pulses at the pitch of the edge it has gone
+// past, in its own timbre; where its pen is lifted it is silent. Static sounds under the tones
+// where the function (or the partial sum, heard alone) lies below y = 0. A click marks each grid
+// line of x, a stronger one x = 0, and the sound is panned by its column at equal power. The
 // samples are worked out in integers alone, so that they are the same on every processor.
 
 #include <cstdint>
@@ -24,13 +27,14 @@ inline constexpr int LoudestSound = 10;
 inline constexpr int UsualVolume = 6;
 
 // What is heard of the picture: the curves drawn (null for none) on a graph area of that size,
-// with the grid's origin column and graduation.
+// with the grid's origin and graduation.
 struct TSoundPicture {
     const TCurveTrace* Kansuu = nullptr;
     const TCurveTrace* Kinji = nullptr;
     std::int32_t Width = 0;
     std::int32_t Height = 0;
     std::int32_t GentenX = 0;
+    std::int32_t GentenY = 0;
     std::int32_t Memori = 1;
 };
 

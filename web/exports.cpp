@@ -104,6 +104,7 @@ std::optional<THearingKeyDown> HearingKeyNamed(std::string_view key, bool shift)
         {"p", THearingKey::PlayKinji},    {"P", THearingKey::PlayKinji},
         {"j", THearingKey::NextMeeting},  {"J", THearingKey::NextMeeting},
         {"e", THearingKey::NextEdge},     {"E", THearingKey::NextEdge},
+        {"k", THearingKey::Keys},         {"K", THearingKey::Keys},
         {"v", THearingKey::Volume},       {"V", THearingKey::Volume},
         {"a", THearingKey::Agreement},    {"A", THearingKey::Agreement},
         {"ArrowLeft", THearingKey::Left}, {"ArrowRight", THearingKey::Right},
