@@ -17,12 +17,13 @@ namespace {
 constexpr std::string_view kEntered =
     "音で聞くモード：H で再生、K でキーの説明。青の関数はやわらかい音、赤の近似は明るい音で、"
     "高い音ほど y が大きく、重なるところは和音になります。グラフの外では上か下の端の高さで短く"
-    "鳴り、y が負のところではザーという音が混じります。カチッは目盛、強いカチッは x ＝ 0 です。";
+    "鳴り、y が負のところではザーという音が混じります。カチッは目盛、強いカチッは x が 0 です。";
+// Keys are named as they are said, so that a voice reads them: "シフト", not "Shift".
 constexpr std::string_view kKeys =
-    "H で再生、F で関数だけ、P で近似だけ。1 から 9 で速さ、V で音量を上げ、Shift と V で下げ"
-    "ます。左右の矢印キーで 0.1 目盛、Shift と矢印キーで 1 目盛、Home と End で端へ動き、その点"
-    "の値を読みます。J で重なりの変わり目へ、E で曲線がグラフを出入りするところへ、Shift と一緒"
-    "なら左へ動きます。A で重なりを読みます。Alt+T か Esc で戻ります。";
+    "H で再生、F で関数だけ、P で近似だけ。1 から 9 で速さ、V で音量を上げ、シフト と V で下げ"
+    "ます。左右の矢印キーで 0.1 目盛、シフト と矢印キーで 1 目盛、ホーム と エンド で端へ動き、"
+    "その点の値を読みます。J で重なりの変わり目へ、E で曲線がグラフを出入りするところへ、シフト "
+    "と一緒なら左へ動きます。A で重なりを読みます。オルト と T か、エスケープ で戻ります。";
 constexpr std::string_view kLeft = "音で聞くモードを終わりました。";
 constexpr std::string_view kNoKinji = "近似多項式は描かれていません。";
 constexpr std::string_view kNoKansuu = "関数は描かれていません。";
@@ -153,7 +154,7 @@ THeard THearingMode::TellPoint(const TFormMain& form, const std::string& news) c
     // A jump's column is told to two decimals, as the agreement is; a tenth to one.
     const double x = jumped_ ? static_cast<double>(column - form.GentenX) / GridUnit(form)
                              : static_cast<double>(tenths_) / 10.0;
-    std::string told = news + "x ＝ " + DecimalText(x, jumped_ ? 2 : 1) + "：";
+    std::string told = news + "x が " + DecimalText(x, jumped_ ? 2 : 1) + " で、";
     const TCurveTrace* kansuu = form.ShownKansuuTrace();
     const TCurveTrace* kinji = form.ShownKinjiTrace();
     if (kansuu) told += "関数 " + PointWord(*kansuu, column, KansuuValue(x), form, height_);

@@ -53,7 +53,8 @@ TEST_F(HearingModeTest, EntersAndLeavesWithTheFocusBackWhereItWas) {
     for (const THearingKey leave : {THearingKey::Toggle, THearingKey::Leave}) {
         const TActed entered = Key(THearingKey::Toggle);
         EXPECT_EQ(entered.Told.rfind("音で聞くモード：H で再生、K でキーの説明。", 0), 0u);
-        EXPECT_NE(Key(THearingKey::Keys).Told.find("Alt+T か Esc で戻ります"), std::string::npos);
+        EXPECT_NE(Key(THearingKey::Keys).Told.find("オルト と T か、エスケープ で戻ります"),
+                  std::string::npos);
         TFormState state = session.State();
         EXPECT_TRUE(state.Hearing);
         EXPECT_EQ(state.Focus, "ImageZahyou");
@@ -101,25 +102,25 @@ TEST_F(HearingModeTest, TheArrowsTellThePoint) {
     Key(THearingKey::Toggle);
     TActed acted;
     for (int k = 0; k < 5; ++k) acted = Key(THearingKey::Right);
-    EXPECT_EQ(acted.Told, "x ＝ 0.5：関数 1.649、近似 1.500");
+    EXPECT_EQ(acted.Told, "x が 0.5 で、関数 1.649、近似 1.500");
     EXPECT_EQ(acted.Sound, PointSound(Picture(), 560, UsualVolume));
     const std::vector<std::pair<THearingKey, std::string>> steps = {
-        {THearingKey::Left, "x ＝ 0.4：関数 1.492、近似 1.400"},
-        {THearingKey::Home, "x ＝ −5.1：関数 0.006、近似 グラフより下"},
-        {THearingKey::Left, "x ＝ −5.1：関数 0.006、近似 グラフより下"},
-        {THearingKey::End, "x ＝ 5.0：関数 グラフより上、近似 グラフより上"},
-        {THearingKey::Right, "x ＝ 5.0：関数 グラフより上、近似 グラフより上"},
+        {THearingKey::Left, "x が 0.4 で、関数 1.492、近似 1.400"},
+        {THearingKey::Home, "x が マイナス 5.1 で、関数 0.006、近似 グラフより下"},
+        {THearingKey::Left, "x が マイナス 5.1 で、関数 0.006、近似 グラフより下"},
+        {THearingKey::End, "x が 5.0 で、関数 グラフより上、近似 グラフより上"},
+        {THearingKey::Right, "x が 5.0 で、関数 グラフより上、近似 グラフより上"},
     };
     for (const auto& [key, told] : steps) EXPECT_EQ(Key(key).Told, told);
     const TActed unit = Key(THearingKey::Left, true);
-    EXPECT_EQ(unit.Told, "x ＝ 4.0：関数 グラフより上、近似 グラフより上");
+    EXPECT_EQ(unit.Told, "x が 4.0 で、関数 グラフより上、近似 グラフより上");
     EXPECT_EQ(unit.Sound, PointSound(Picture(), 910, UsualVolume));
 
     // An area grown past the picture (a window made larger): the point stays on the picture.
     face.width = 1400;
     face.height = 900;
     acted = Key(THearingKey::End);
-    EXPECT_EQ(acted.Told, "x ＝ 5.0：関数 グラフより上、近似 グラフより上");
+    EXPECT_EQ(acted.Told, "x が 5.0 で、関数 グラフより上、近似 グラフより上");
     EXPECT_TRUE(acted.Failures.empty());
     face.width = 1020;
     face.height = 462;
@@ -132,7 +133,7 @@ TEST_F(HearingModeTest, TheArrowsTellThePoint) {
     session.Act(TListPicked{0});
     Key(THearingKey::Toggle);
     for (int k = 0; k < 3; ++k) acted = Key(THearingKey::Left, true);
-    EXPECT_EQ(acted.Told.substr(0, acted.Told.find("、")), "x ＝ 1.0：関数 グラフより上");
+    EXPECT_EQ(acted.Told.rfind("x が 1.0 で、関数 グラフより上、", 0), 0u) << acted.Told;
 }
 
 // F and P play one curve alone; with none of that curve drawn they say so.
@@ -177,12 +178,12 @@ TEST_F(HearingModeTest, JAndEJumpToWhereThingsChange) {
     ASSERT_LT(kansuuOut, kinjiOut);  // eˣ leaves the top before 1 + x does
 
     const std::vector<std::tuple<THearingKey, bool, std::string>> steps = {
-        {THearingKey::NextMeeting, false, "離れます。x ＝ " + x(around->Last + 1) + "："},
-        {THearingKey::NextMeeting, true, "重なります。x ＝ " + x(around->Last) + "："},
-        {THearingKey::NextEdge, false, "関数がグラフから出ます。x ＝ " + x(kansuuOut) + "："},
-        {THearingKey::NextEdge, false, "近似がグラフから出ます。x ＝ " + x(kinjiOut) + "："},
-        {THearingKey::NextEdge, true, "近似がグラフに入ります。x ＝ " + x(kinjiOut - 1) + "："},
-        {THearingKey::NextEdge, false, "近似がグラフから出ます。x ＝ " + x(kinjiOut) + "："},
+        {THearingKey::NextMeeting, false, "離れます。x が " + x(around->Last + 1) + " で、"},
+        {THearingKey::NextMeeting, true, "重なります。x が " + x(around->Last) + " で、"},
+        {THearingKey::NextEdge, false, "関数がグラフから出ます。x が " + x(kansuuOut) + " で、"},
+        {THearingKey::NextEdge, false, "近似がグラフから出ます。x が " + x(kinjiOut) + " で、"},
+        {THearingKey::NextEdge, true, "近似がグラフに入ります。x が " + x(kinjiOut - 1) + " で、"},
+        {THearingKey::NextEdge, false, "近似がグラフから出ます。x が " + x(kinjiOut) + " で、"},
         {THearingKey::NextEdge, false, "右にはもうありません。"},
     };
     for (const auto& [key, back, told] : steps) {
@@ -191,15 +192,15 @@ TEST_F(HearingModeTest, JAndEJumpToWhereThingsChange) {
     }
     // From the jump's column the arrows step to the tenths on either side of it.
     const std::int32_t tenth = (kinjiOut - 510) / 10;
-    EXPECT_EQ(Key(THearingKey::Right).Told.rfind("x ＝ " + DecimalText((tenth + 1) / 10.0, 1), 0),
+    EXPECT_EQ(Key(THearingKey::Right).Told.rfind("x が " + DecimalText((tenth + 1) / 10.0, 1), 0),
               0u);
     Key(THearingKey::NextEdge, true);
-    EXPECT_EQ(Key(THearingKey::Left).Told.rfind("x ＝ " + DecimalText(tenth / 10.0, 1), 0), 0u);
+    EXPECT_EQ(Key(THearingKey::Left).Told.rfind("x が " + DecimalText(tenth / 10.0, 1), 0), 0u);
 
     // Home, then J from the left edge, where the curves are apart: where they first meet.
     Key(THearingKey::Home);
     const TActed met = Key(THearingKey::NextMeeting);
-    EXPECT_EQ(met.Told.rfind("重なります。x ＝ " + x(stretches.front().First) + "：", 0), 0u);
+    EXPECT_EQ(met.Told.rfind("重なります。x が " + x(stretches.front().First) + " で、", 0), 0u);
     EXPECT_EQ(met.Sound, PointSound(Picture(), stretches.front().First, UsualVolume));
 }
 
@@ -207,7 +208,7 @@ TEST_F(HearingModeTest, JAndEJumpToWhereThingsChange) {
 TEST_F(HearingModeTest, ATellsTheAgreement) {
     Key(THearingKey::Toggle);
     const std::string told = Key(THearingKey::Agreement).Told;
-    EXPECT_EQ(told.rfind("近似多項式は x ＝ −0.", 0), 0u);
+    EXPECT_EQ(told.rfind("近似多項式は x が マイナス 0.", 0), 0u);
     EXPECT_NE(session.State().Description.find(told), std::string::npos);
     Key(THearingKey::Leave);
     session.Act(TFocused{"EditOne"});

@@ -16,7 +16,7 @@ std::string DecimalText(double x, int places) {
         fraction.insert(0, static_cast<std::size_t>(places) - fraction.size(), '0');
         text += "." + fraction;
     }
-    return (scaled < 0 ? "−" : "") + text;
+    return (scaled < 0 ? "マイナス " : "") + text;
 }
 
 }  // namespace kinji

@@ -62,7 +62,7 @@ std::string AgreementSentence(std::span<const TStretch> agreeing, std::int32_t g
     for (std::size_t k = 0; k < stretches.size(); ++k) {
         if (k > 0) sentence += "、";
         const TStretch& stretch = stretches[k];
-        sentence += "x ＝ " + x(stretch.First) +
+        sentence += "x が " + x(stretch.First) +
                     (stretch.First == stretch.Last ? " で" : " から " + x(stretch.Last) + " まで");
     }
     return sentence + "関数と 1 ドット以内で重なっています。";

@@ -64,9 +64,10 @@ TEST(ZahyouAgreement, ColumnsOffTheAreaOrWithoutACurveAgreeNowhere) {
 // short where the rows part by a pixel now and then; a wider gap is told.
 TEST(ZahyouAgreement, TheSentenceJoinsStretchesAFewColumnsApart) {
     const std::vector<TStretch> stretches{{0, 0}, {2, 2}, {4, 4}, {7, 8}, {13, 20}, {26, 26}};
-    EXPECT_EQ(AgreementSentence(stretches, 4, 100),
-              "近似多項式は x ＝ −0.04 から 0.16 まで、x ＝ 0.22 で関数と 1 ドット以内で重なって"
-              "います。");
+    EXPECT_EQ(
+        AgreementSentence(stretches, 4, 100),
+        "近似多項式は x が マイナス 0.04 から 0.16 まで、x が 0.22 で関数と 1 ドット以内で重なって"
+        "います。");
     // sin and cos at index 5 agree in a dozen stretches a column or two apart on each side.
     TestFrame frame;
     for (const int kansuu : {5, 6}) {
@@ -74,8 +75,8 @@ TEST(ZahyouAgreement, TheSentenceJoinsStretchesAFewColumnsApart) {
         EXPECT_GE(agreeing.size(), 12u) << kansuu;
         const std::string told = AgreementSentence(agreeing, frame.GentenX, frame.Memori);
         std::size_t pieces = 0;
-        for (std::size_t at = told.find("x ＝"); at != std::string::npos;
-             at = told.find("x ＝", at + 1)) {
+        for (std::size_t at = told.find("x が"); at != std::string::npos;
+             at = told.find("x が", at + 1)) {
             ++pieces;
         }
         EXPECT_GE(pieces, 1u) << told;

@@ -32,11 +32,11 @@ std::string ZahyouDescription(const TZahyouScene& scene) {
     if (!scene.Failure.empty()) text += "失敗しました：" + scene.Failure + "。";
     text += Curves(scene) + scene.Agreement + Shiki(scene);
     text += "１目盛 " + std::to_string(scene.Memori) + " ドット、" + Genten(scene);
-    text += "Alt+T で音で聞けます。";
+    text += "オルト と T で音で聞けます。";
     if (scene.Following) {
         text +=
-            "原点を移動中：矢印キーで１ドット、Shift と矢印キーで１目盛動かし、Enter か Space "
-            "で決定、Esc で元の位置に戻します。";
+            "原点を移動中：矢印キーで１ドット、シフト と矢印キーで１目盛動かし、エンター か "
+            "スペース で決定、エスケープ で元の位置に戻します。";
     }
     return text;
 }

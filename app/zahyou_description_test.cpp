@@ -10,9 +10,10 @@ namespace kinji {
 namespace {
 
 constexpr const char* kFollowing =
-    "原点を移動中：矢印キーで１ドット、Shift と矢印キーで１目盛動かし、Enter か Space で決定、Esc "
-    "で元の位置に戻します。";
-const std::string kHearing = "Alt+T で音で聞けます。";
+    "原点を移動中：矢印キーで１ドット、シフト と矢印キーで１目盛動かし、エンター か スペース "
+    "で決定、"
+    "エスケープ で元の位置に戻します。";
+const std::string kHearing = "オルト と T で音で聞けます。";
 const std::string kGeometric = "近似多項式 ＝ 1 ＋ ｘ ＋ ｘ^2 ＋ ｘ^3 ＋ … ＋ ｘ^n。";
 
 TEST(ZahyouDescription, SaysFailureCurvesGraduationOriginAndMode) {
@@ -103,11 +104,11 @@ TEST_F(ZahyouDescriptionTest, KeepsTheDescribedScene) {
 TEST_F(ZahyouDescriptionTest, FollowsTheCommands) {
     const auto said = [this] { return form.ImageZahyou.Description(); };
     // With both curves, where they agree (ZahyouAgreement's tests hold the stretch to the curves).
-    EXPECT_EQ(said(),
-              "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）。"
-              "近似多項式は x ＝ −0.14 から 0.12 まで関数と 1 ドット以内で重なっています。" +
-                  kGeometric + "１目盛 100 ドット、原点は左から 510、上から 231 ドット。" +
-                  kHearing);
+    EXPECT_EQ(
+        said(),
+        "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝1、1 次式）のグラフ（赤）。"
+        "近似多項式は x が マイナス 0.14 から 0.12 まで関数と 1 ドット以内で重なっています。" +
+            kGeometric + "１目盛 100 ドット、原点は左から 510、上から 231 ドット。" + kHearing);
     form.ButtonByouga.Click();
     EXPECT_EQ(said().substr(0, said().find("。")),
               "1／(1－ｘ) のグラフ（青）と近似多項式（ｎ＝2、2 次式）のグラフ（赤）");
