@@ -167,6 +167,7 @@ TFormState TFormSession::State() const {
     }
     if (const TControl* active = form.ActiveControl()) state.Focus = active->Name();
     state.Hearing = hearing_.Active();
+    state.HearingState = hearing_.State();
     if (state.Hearing) state.Focus = form.ImageZahyou.Name();
     state.Items = form.ComboBoxKansuu.Items();
     state.ItemIndex = form.ComboBoxKansuu.ItemIndex();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/form_layout.h"
+#include "app/zahyou_sound.h"
 
 namespace kinji {
 
@@ -41,6 +42,17 @@ struct TControlState {
     bool operator==(const TControlState&) const = default;
 };
 
+// Where the hearing mode stands, which it keeps between its entries.
+struct THearingState {
+    int Speed = MiddleSweep;
+    int Volume = UsualVolume;
+    // The point explored, in tenths of a grid unit, and the column a jump put it on (-1 for none).
+    std::int64_t Tenths = 0;
+    std::int64_t Column = -1;
+
+    bool operator==(const THearingState&) const = default;
+};
+
 struct TFormState {
     std::string_view Caption;
     // Every control, in the order of TFormMain::Controls.
@@ -53,8 +65,10 @@ struct TFormState {
     // The spin control's range.
     std::int16_t KousuuMin = 0;
     std::int16_t KousuuMax = 0;
-    // Whether the hearing mode lasts, the graph area then holding the focus for its keys.
+    // Whether the hearing mode lasts, the graph area then holding the focus for its keys, and its
+    // speed, volume and point.
     bool Hearing = false;
+    THearingState HearingState;
     // Whether the origin follows the pointer, and where it is, in the graph area's pixels.
     bool Following = false;
     std::int32_t GentenX = 0;

@@ -44,6 +44,7 @@ struct THeard {
 class THearingMode {
   public:
     bool Active() const { return active_; }
+    THearingState State() const { return {speed_, volume_, tenths_, jumped_.value_or(-1)}; }
     void Leave() { active_ = false; }
     // The key's answer for the window's picture on a graph area of that size; a key other than
     // Toggle does nothing outside the mode. `digit` is the speed that Speed sets.

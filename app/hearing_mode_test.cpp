@@ -82,6 +82,8 @@ TEST_F(HearingModeTest, PlaysThePictureAtTheSpeedAndVolumeSet) {
     EXPECT_EQ(Key(THearingKey::Speed, false, 1).Told, "速さ 1。");
     EXPECT_EQ(Key(THearingKey::Volume).Told, "音量 7。");
     EXPECT_EQ(Key(THearingKey::Play).Sound, SweepSound(Picture(), SlowestSweep, 7));
+    EXPECT_EQ(session.State().HearingState,
+              (THearingState{.Speed = 1, .Volume = 7, .Tenths = 0, .Column = -1}));
     EXPECT_EQ(Key(THearingKey::Volume, true).Told, "音量 6。");
     for (int k = 0; k < 8; ++k) Key(THearingKey::Volume, true);
     EXPECT_EQ(Key(THearingKey::Volume, true).Told, "音量 0。");

@@ -34,8 +34,8 @@ std::vector<TStretch> AgreeingStretches(const TCurveTrace& kansuu, const TCurveT
 
 // The sentence that tells them, each stretch from its first column's x to its last's in grid
 // units, to two decimals (a stretch of one column at its x): "近似多項式は x が マイナス 0.17 から
-// 0.16 まで関数と 1 ドット以内で重なっています。", or that they agree nowhere. Stretches with at most
-// four columns between them are told as one.
+// 0.16 まで関数と 1 ドット以内で重なっています。", or that they agree nowhere. Stretches with at
+// most four columns between them are told as one.
 std::string AgreementSentence(std::span<const TStretch> stretches, std::int32_t gentenX,
                               std::int32_t memori);
 

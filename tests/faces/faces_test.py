@@ -146,11 +146,14 @@ TABLE = [
                ["click ButtonGenten", "move 300 200", *graduation("-0"), "press 310 210",
                 "click OK"],
                expect={5: {"box": "ゼロによる除算."}}),
+    # The session's state holds the mode's speed, volume and point: a key the faces read apart
+    # shows there.
     Row("the hearing mode from a field: its keys, then Escape back to the field",
         ["click EditOne", "key Alt+T", "key H", "key Right", "key Shift+Right", "key Home",
-         "key End", "key A", "key 3", "key V", "key Shift+V", "key Return", "key Escape",
-         "key Tab"],
-        expect={1: {"focus": "ImageZahyou"}, 12: {"focus": "EditOne"}}),
+         "key End", "key A", "key 3", "key V", "key Shift+V", "key Return", "key F", "key P",
+         "key K", "key J", "key Shift+J", "key E", "key E", "key Shift+E", "key Left",
+         "key Escape", "key Tab"],
+        expect={1: {"focus": "ImageZahyou"}, 21: {"focus": "EditOne"}}),
     origin_row("the hearing mode while the origin follows, and Tab out of it",
                ["click ButtonGenten", "key Alt+T", "key Left", "key Escape", "key Left",
                 "key Alt+T", "key Tab", "key Return"],
@@ -419,6 +422,8 @@ class Page:
         *modifier_names, name = keys.split("+")
         modifiers = sum(MODIFIERS[m] for m in modifier_names)
         key, code, number, text = key_of(name)
+        if modifiers & MODIFIERS["Shift"] and text.isalpha():
+            key = text = text.upper()  # as faces_desktop's Shift+letter types it
         commands = ["paste"] if keys == "Ctrl+V" else []
         self.key(key, code, number, "" if modifiers & MODIFIERS["Ctrl"] else text, modifiers,
                  commands)
@@ -515,7 +520,10 @@ TYPED = ("0", "1", "2", "28", "29", "50", "51", "100", "-1", "abc", "１２", ""
 # Not Ctrl+Z: where failure boxes break a run of typing, the desktop's field and the page's group
 # what one undo takes back differently (the table holds the plain cases).
 RANDOM_KEYS = ("Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Shift+Right", "PageDown",
-               "Return", "Space", "Escape", "Ctrl+A")
+               "Return", "Space", "Escape", "Ctrl+A", "Alt+T")
+# In the hearing mode its own keys, which the session's state shows the effect of.
+HEARING_KEYS = ("H", "F", "P", "J", "Shift+J", "E", "Shift+E", "V", "Shift+V", "3", "A", "K",
+                "Left", "Shift+Right", "Home", "End", "Escape", "Tab", "Alt+T")
 BOX_ANSWERS = ("click OK", "key Escape", "key Return")
 
 
@@ -554,6 +562,9 @@ def random_area_action(rng, verb):
 
 
 def random_action(rng, state):
+    # The mode lasts a while once entered, as a pupil explores with its keys.
+    if (state.get("session") or {}).get("hearing") and rng.random() < 0.8:
+        return f"key {rng.choice(HEARING_KEYS)}"
     while True:
         kind = rng.choices(("click", "type", "key", "move", "press", "pick"), (5, 2, 4, 2, 1, 1))[0]
         if kind == "click":
