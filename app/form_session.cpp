@@ -176,7 +176,8 @@ TFormState TFormSession::State() const {
     state.Following = form.ImageZahyou.Enabled();
     state.GentenX = form.GentenX;
     state.GentenY = form.GentenY;
-    state.Description = form.ImageZahyou.Description();
+    state.Description =
+        state.Hearing ? std::string(THearingMode::Description) : form.ImageZahyou.Description();
     state.Lesson = LessonText(form);
     state.Closed = closed_;
     state.Picture = Picture();

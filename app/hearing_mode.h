@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/form_main.h"
 #include "app/zahyou_sound.h"
@@ -45,6 +46,9 @@ class THearingMode {
   public:
     bool Active() const { return active_; }
     THearingState State() const { return {speed_, volume_, tenths_, jumped_.value_or(-1)}; }
+    // The graph area's description while the mode lasts: short, as the area is read with it each
+    // time the mode is entered, before what entering tells.
+    static constexpr std::string_view Description = "音で聞くモード。";
     void Leave() { active_ = false; }
     // The key's answer for the window's picture on a graph area of that size; a key other than
     // Toggle does nothing outside the mode. `digit` is the speed that Speed sets.

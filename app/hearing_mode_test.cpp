@@ -211,7 +211,8 @@ TEST_F(HearingModeTest, ATellsTheAgreement) {
     Key(THearingKey::Toggle);
     const std::string told = Key(THearingKey::Agreement).Told;
     EXPECT_EQ(told.rfind("近似多項式は x が マイナス 0.", 0), 0u);
-    EXPECT_NE(session.State().Description.find(told), std::string::npos);
+    EXPECT_EQ(session.State().Description, "音で聞くモード。");
+    EXPECT_NE(session.Form.ImageZahyou.Description().find(told), std::string::npos);
     Key(THearingKey::Leave);
     session.Act(TFocused{"EditOne"});
     session.Act(TTyped{"EditOne", "80"});
