@@ -1,5 +1,6 @@
 #include "app/form_main.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/commands.h"
@@ -143,9 +144,16 @@ void TFormMain::AddKinji() {
     shown_.KinjiDegree = KinjiDegree(KansuuNo, Kousuu);
     kinjiTrace_ = KinjiTrace(*this, ZahyouWidth(), kinjiMemo_);
     if (const TCurveTrace* kansuu = ShownKansuuTrace()) {
+        const auto [width, height] = PictureArea();
         shown_.Agreement = AgreementSentence(
-            AgreeingStretches(*kansuu, *kinjiTrace_, ZahyouHeight()), GentenX, Memori);
+            AgreeingStretches(*kansuu, *kinjiTrace_, width, height), GentenX, Memori);
     }
+}
+
+std::pair<std::int32_t, std::int32_t> TFormMain::PictureArea() {
+    const TRect picture = ZahyouCanvas().ClipRect();
+    return {std::min(ZahyouWidth(), picture.Right - picture.Left),
+            std::min(ZahyouHeight(), picture.Bottom - picture.Top)};
 }
 
 const TCurveTrace* TFormMain::ShownKansuuTrace() const {

@@ -76,6 +76,9 @@ class TFormMain : public ZahyouFrame {
     const TZahyouScene& ShownScene() const { return shown_; }
     const TCurveTrace* ShownKansuuTrace() const;
     const TCurveTrace* ShownKinjiTrace() const;
+    // The part of the graph area the picture covers, its width and height: a window grown past
+    // the picture shows nothing more.
+    std::pair<std::int32_t, std::int32_t> PictureArea();
 
     // Event handlers; each runs its command through RunCommand.
     void ButtonCloseClick();

@@ -1,6 +1,5 @@
 #include "app/form_session.h"
 
-#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -68,11 +67,8 @@ TActed TFormSession::Hear(const THearingKeyDown& key) {
     if (acting_) return acted;
     acting_ = true;
     try {
-        // The part of the graph area the picture covers: a window grown past it shows nothing more.
-        const TRect picture = face_.ZahyouCanvas().ClipRect();
-        THeard heard = hearing_.Key(key.Key, key.Shift, key.Digit, Form,
-                                    std::min(face_.ZahyouWidth(), picture.Right - picture.Left),
-                                    std::min(face_.ZahyouHeight(), picture.Bottom - picture.Top));
+        const auto [width, height] = Form.PictureArea();
+        THeard heard = hearing_.Key(key.Key, key.Shift, key.Digit, Form, width, height);
         acted.Told = std::move(heard.Told);
         acted.Sound = std::move(heard.Sound);
     } catch (...) {

@@ -138,6 +138,21 @@ TEST_F(HearingModeTest, TheArrowsTellThePoint) {
     EXPECT_EQ(acted.Told.rfind("x が 1.0 で、関数 グラフより上、", 0), 0u) << acted.Told;
 }
 
+// A window grown past the picture: what is told and heard is the picture's own, not the columns
+// and rows it grew by, where nothing is drawn.
+TEST_F(HearingModeTest, AWindowGrownPastThePictureIsHeardAsThePicture) {
+    face.width = 1400;
+    face.height = 900;
+    session.Act(TListPicked{4});  // sin, which its partial sum of index 20 follows far off
+    session.Act(TFocused{"EditKousuu"});
+    session.Act(TTyped{"EditKousuu", "20"});
+    session.Act(TClick{"ButtonByouga"});
+    const std::string& agreement = session.Form.ShownScene().Agreement;
+    EXPECT_NE(agreement.find("から 5.09 まで関数と"), std::string::npos) << agreement;
+    Key(THearingKey::Toggle);
+    EXPECT_EQ(Key(THearingKey::End).Told.rfind("x が 5.0 で、", 0), 0u);
+}
+
 // F and P play one curve alone; with none of that curve drawn they say so.
 TEST_F(HearingModeTest, FAndPPlayOneCurveAlone) {
     Key(THearingKey::Toggle);
@@ -163,8 +178,8 @@ TEST_F(HearingModeTest, FAndPPlayOneCurveAlone) {
 TEST_F(HearingModeTest, JAndEJumpToWhereThingsChange) {
     Key(THearingKey::Toggle);
     const TFormMain& form = session.Form;
-    const std::vector<TStretch> stretches =
-        AgreeingStretches(*form.ShownKansuuTrace(), *form.ShownKinjiTrace(), face.height);
+    const std::vector<TStretch> stretches = AgreeingStretches(
+        *form.ShownKansuuTrace(), *form.ShownKinjiTrace(), face.width, face.height);
     const auto around = std::find_if(stretches.begin(), stretches.end(), [](const TStretch& s) {
         return s.First <= 510 && 510 <= s.Last;
     });
