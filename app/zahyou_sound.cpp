@@ -21,9 +21,9 @@ constexpr std::int32_t kStepsPerOctave = 256;
 constexpr std::int32_t kFullGain = 32768;
 constexpr std::int32_t kRampSamples = SoundRate / 200;
 constexpr std::int32_t kRampStep = kFullGain / kRampSamples + 1;
-// A tone's peak per volume step; two tones, the static and a click stay within 16 bits at the
-// loudest.
-constexpr std::int32_t kToneLevel = 1050;
+// A soft tone's peak per volume step; two tones, the static and a click stay within 16 bits at
+// the loudest.
+constexpr std::int32_t kToneLevel = 950;
 constexpr std::int32_t kSoftClickLevel = 350;
 constexpr std::int32_t kStrongClickLevel = 1000;
 // A click is a 3 kHz tick dying away over 5 ms; the sound of a point lasts 0.3 s.
@@ -80,9 +80,10 @@ std::int32_t SoftWave(std::uint32_t phase) {
     return 4 * t * (32768 - std::abs(t)) >> 15;
 }
 
-// The partial sum's timbre: the same wave with its second and third harmonics.
+// The partial sum's timbre: the same wave with its second and third harmonics, as loud as the
+// soft wave (the same mean square), its peak 1.25 times the soft wave's.
 std::int32_t BrightWave(std::uint32_t phase) {
-    return (4 * SoftWave(phase) + 2 * SoftWave(2 * phase) + SoftWave(3 * phase)) / 7;
+    return (4 * SoftWave(phase) + 2 * SoftWave(2 * phase) + SoftWave(3 * phase)) * 7101 >> 15;
 }
 
 // The phase step of a pitch a fifth above another's.

@@ -89,7 +89,7 @@ std::pair<std::size_t, std::size_t> ColumnFrames(std::int32_t c, std::int32_t wi
 }
 
 // The pitch runs from 220 Hz at the bottom row to 1760 Hz at the top, logarithmically, for
-// either curve's timbre.
+// either curve's timbre; the two timbres are as loud as each other.
 TEST(ZahyouSound, ThePitchFollowsTheRow) {
     struct Case {
         std::int32_t row;
@@ -98,14 +98,19 @@ TEST(ZahyouSound, ThePitchFollowsTheRow) {
     for (const Case c : {Case{461, 220.0}, Case{307, 440.0}, Case{230, 622.25}, Case{154, 880.0},
                          Case{0, 1760.0}}) {
         const TCurveTrace curve = Flat(10, c.row);
+        std::vector<double> energies;
         for (const bool partialSum : {false, true}) {
             const TSoundPicture picture =
                 partialSum ? Unclicked(nullptr, &curve, 10) : Unclicked(&curve, nullptr, 10);
             const TSoundSamples sound = PointSound(picture, 5, UsualVolume);
             ASSERT_EQ(sound.size(), std::size_t{SoundRate} * 3 / 10 * 2);
-            const double hertz = Frequency(Channel(sound, 480, sound.size() / 2 - 480, 2));
-            EXPECT_NEAR(hertz, c.hertz, c.hertz * 0.005) << "row " << c.row << " " << partialSum;
+            const std::vector<std::int32_t> held = Channel(sound, 480, sound.size() / 2 - 480, 2);
+            EXPECT_NEAR(Frequency(held), c.hertz, c.hertz * 0.005)
+                << "row " << c.row << " " << partialSum;
+            energies.push_back(Energy(held));
         }
+        // Within 0.2 dB.
+        EXPECT_NEAR(energies[1] / energies[0], 1.0, 0.05) << "row " << c.row;
     }
 }
 
@@ -236,7 +241,7 @@ TEST(ZahyouSound, ACurveOffTheAreaPulsesAtItsEdge) {
 }
 
 // Static sounds with the tone where the curve heard first (the function where it is drawn) lies
-// below y = 0, and nowhere else, at about an eighth of the tone, the same on every run.
+// below y = 0, and nowhere else, at an eighth to a tenth of the tone, the same on every run.
 TEST(ZahyouSound, StaticBelowZero) {
     const TCurveTrace curve = Flat(10, 300);
     const TCurveTrace high = Flat(10, 100);
@@ -255,7 +260,7 @@ TEST(ZahyouSound, StaticBelowZero) {
         EXPECT_EQ(below, sound(kansuu, kinji, 231));
         std::vector<std::int32_t> noise;
         for (std::size_t k = 480; k < above.size() - 480; ++k) noise.push_back(below[k] - above[k]);
-        const std::int32_t tone = Peak(Channel(above, 0, above.size() / 2, 2));
+        const std::int32_t tone = Peak({above.begin(), above.end()});
         EXPECT_GT(Peak(noise), tone / 16) << partialSum;
         EXPECT_LT(Peak(noise), tone / 6) << partialSum;
         // Noise, not a tone: it changes sign far more often than the curve's pitch would.
@@ -282,6 +287,24 @@ TEST(ZahyouSound, ClicksAtTheGridLines) {
             EXPECT_LT(peak, 2500) << c;
         }
     }
+}
+
+// At the loudest, both tones apart, the static and the strong click together stay within 16 bits,
+// wherever the sound is panned.
+TEST(ZahyouSound, NothingClipsAtTheLoudest) {
+    const TCurveTrace kansuu = Flat(300, 300);
+    const TCurveTrace kinji = Flat(300, 100);
+    const TSoundPicture picture{.Kansuu = &kansuu,
+                                .Kinji = &kinji,
+                                .Width = 300,
+                                .Height = 462,
+                                .GentenX = 100,
+                                .GentenY = 200,
+                                .Memori = 1};
+    const TSoundSamples sound = SweepSound(picture, SlowestSweep, LoudestSound);
+    const std::int32_t peak = Peak({sound.begin(), sound.end()});
+    EXPECT_LT(peak, 32767);
+    EXPECT_GT(peak, 20000);
 }
 
 // Left to right in the time the speed gives, at the volume set; also over as many columns as the
