@@ -430,7 +430,8 @@ const kAdvances = /*ADVANCES*/;
   }
 
   // What the controls hold, where the focus is, and the failures to show.
-  function Show() {
+  // What the action told is told after toldAfter seconds.
+  function Show(toldAfter = 0) {
     state = JSON.parse(call.state());
     // What the actions since told, and the failure boxes they showed.
     const acted = JSON.parse(call.takeActed());
@@ -480,7 +481,7 @@ const kAdvances = /*ADVANCES*/;
     }
     ShowPicture();
     for (const text of acted.failures) ShowFailure(text);
-    if (acted.told !== "") Tell(acted.told);
+    if (acted.told !== "") TellAfter(acted.told, toldAfter);
   }
 
   // The address names the picture shown, so that a teacher can hand it out; it is replaced, not
@@ -515,6 +516,15 @@ const kAdvances = /*ADVANCES*/;
     if (shownFocus !== "" && document.activeElement !== byId(shownFocus)) byId(shownFocus).focus();
   }
 
+  let toldTimer = 0;
+  function TellAfter(text, seconds) {
+    if (seconds > 0) toldTimer = setTimeout(() => Tell(text), seconds * 1000);
+    else Tell(text);
+  }
+  function DropTold() {
+    clearTimeout(toldTimer);
+    toldTimer = 0;
+  }
   // What changed, read out once by a screen reader; once the failure boxes are closed, as the
   // desktop's: a message read while a box is open would be cut off by the box's.
   let toldLater = "";
@@ -576,9 +586,13 @@ const kAdvances = /*ADVANCES*/;
   // Every action goes to the window, then the page shows the result; once the page is idle, it
   // gives itself the address of the picture and the window works out what the next press of 描く
   // will draw, so that neither holds up the picture.
-  function Act(action) {
+  // An action that plays a sound (play, which says for how long) has its words told once the
+  // sound has played, so that speech does not cover it; the next action drops them if they are
+  // still to come.
+  function Act(action, play = () => 0) {
+    DropTold();
     action();
-    Show();
+    Show(play());
     WhenIdle();
   }
   // Idle time comes rarely to a busy or hidden page (never, headless): then after a fifth of a
@@ -968,20 +982,27 @@ const kAdvances = /*ADVANCES*/;
   }, { capture: true });
   function Hear(key, shift) {
     let taken = false;
-    Act(() => (taken = call.hearingKey(key, shift)));
-    PlayHeard();
+    Act(() => (taken = call.hearingKey(key, shift)), PlayHeard);
     return taken;
   }
-  // The sound the mode made, played through Web Audio: a new one cuts the one before short, and
-  // leaving the mode stops it (Show).
+  // The sound the mode made, played through Web Audio, each through a gain of its own: a new one
+  // cuts the one before short, and leaving the mode stops it (Show), fading it out over a few
+  // milliseconds, as a sound stopped dead in the middle of a wave clicks.
+  const kFadeSeconds = 0.005;
   function StopSound() {
-    playing?.stop();
+    if (playing === null) return;
+    const { source, gain } = playing;
+    const now = audio.currentTime;
+    gain.gain.setValueAtTime(1, now);
+    gain.gain.linearRampToValueAtTime(0, now + kFadeSeconds);
+    source.stop(now + kFadeSeconds);
     playing = null;
   }
+  // Plays what the mode made; how long it lasts in seconds, 0 for nothing played.
   function PlayHeard() {
     const at = call.takeSound();
     const frames = new Int32Array(module.HEAPU8.buffer, at, 1)[0];
-    if (frames === 0) return;
+    if (frames === 0) return 0;
     StopSound();
     const samplesAt = new Uint32Array(module.HEAPU8.buffer, at + 4, 1)[0];
     const samples = new Int16Array(module.HEAPU8.buffer, samplesAt, frames * 2);
@@ -992,10 +1013,13 @@ const kAdvances = /*ADVANCES*/;
       const data = buffer.getChannelData(channel);
       for (let k = 0; k < frames; ++k) data[k] = samples[2 * k + channel] / 32768;
     }
-    playing = audio.createBufferSource();
-    playing.buffer = buffer;
-    playing.connect(audio.destination);
-    playing.start();
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    const gain = audio.createGain();
+    source.connect(gain).connect(audio.destination);
+    source.start();
+    playing = { source, gain };
+    return frames / 48000;
   }
 
   canvas.addEventListener("keydown", (event) => {

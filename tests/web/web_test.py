@@ -299,11 +299,31 @@ def read_by_a_screen_reader(page):
 
 
 # Records each buffer the page starts playing through Web Audio, as 16-bit samples left and right
-# after each other, base64, with its channels and rate.
+# after each other, base64, with its channels and rate; when each started and when the live region
+# told each text (performance.now(), ms); and for each sound stopped, in how many seconds it stops
+# and the last ramp of the gain it plays through: [value, seconds from now].
 RECORD_PLAYED = """
     window.kinjiPlayed = [];
+    window.kinjiStarts = [];
+    window.kinjiTolds = [];
+    new MutationObserver(() => window.kinjiTolds.push(
+        [document.getElementById('ZahyouTold').textContent.trim(), performance.now()]))
+      .observe(document.getElementById('ZahyouTold'), { childList: true, characterData: true,
+                                                        subtree: true });
+    const ramps = new Map();
+    const ramp = AudioParam.prototype.linearRampToValueAtTime;
+    AudioParam.prototype.linearRampToValueAtTime = function (value, time) {
+      ramps.set(this, [value, time]);
+      return ramp.call(this, value, time);
+    };
+    const connect = AudioNode.prototype.connect;
+    AudioNode.prototype.connect = function (to, ...rest) {
+      if (this instanceof AudioBufferSourceNode) this.kinjiTo = to;
+      return connect.call(this, to, ...rest);
+    };
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...rest) {
+      window.kinjiStarts.push(performance.now());
       const b = this.buffer;
       const bytes = new Uint8Array(b.length * 4);
       const view = new DataView(bytes.buffer);
@@ -318,12 +338,26 @@ RECORD_PLAYED = """
       return start.apply(this, rest);
     };
     window.kinjiStopped = 0;
+    window.kinjiStops = [];
     const stop = AudioBufferSourceNode.prototype.stop;
     AudioBufferSourceNode.prototype.stop = function (...rest) {
       window.kinjiStopped += 1;
+      const now = this.context.currentTime;
+      const faded = this.kinjiTo instanceof GainNode ? ramps.get(this.kinjiTo.gain) : undefined;
+      window.kinjiStops.push([Math.max(rest[0] ?? 0, now) - now,
+                              faded === undefined ? null : [faded[0], faded[1] - now]]);
       return stop.apply(this, rest);
     };
 """
+
+
+def faded_out(page, what):
+    """The sound stopped last fades out: its gain ramps to 0 by the time it stops, a few
+    milliseconds on."""
+    stops_in, ramp = page.run("return window.kinjiStops.at(-1)")
+    assert 0.002 <= stops_in <= 0.02, f"{what}: stops in {stops_in} s"
+    assert ramp is not None and ramp[0] == 0 and abs(ramp[1] - stops_in) < 1e-6, \
+        f"{what}: its gain ramps {ramp}, it stops in {stops_in} s"
 
 
 def sound_reference(actions):
@@ -335,8 +369,9 @@ def sound_reference(actions):
 
 def hearing_mode(page):
     """Alt+T from a field types nothing and gives the graph area the keys, as an application to a
-    screen reader; H plays through Web Audio the very samples the program makes, an arrow the
-    point's, told in the live region; Escape stops the sound and gives the focus back."""
+    screen reader; H plays through Web Audio the very samples the program makes, an arrow the point's,
+    told in the live region once its sound has played, the words of arrows pressed before dropped;
+    a new sound and Escape fade the one playing out; Escape gives the focus back."""
     told = lambda: page.text("ZahyouTold").rstrip("\u00a0")
     page.run(RECORD_PLAYED)
     played = lambda: page.run("return window.kinjiPlayed")
@@ -355,9 +390,18 @@ def hearing_mode(page):
     channels, rate, samples = played()[0]
     assert (channels, rate) == (2, 48000), (channels, rate)
     assert base64.b64decode(samples) == sound_reference(actions + ["hear:h:0"]), "the sweep differs"
-    for _ in range(5):
+    page.run("window.kinjiTolds.length = 0")
+    keys(Keys.ARROW_RIGHT)
+    faded_out(page, "the sweep cut short by an arrow")
+    for _ in range(4):
         keys(Keys.ARROW_RIGHT)
-    assert told() == "x ＝ 0.5：関数 2.000、近似 1.750", told()
+    point = "x ＝ 0.5：関数 2.000、近似 1.750"
+    page.wait_for(f"return window.kinjiTolds.some(([text]) => text === {json.dumps(point)})")
+    tolds = page.run("return window.kinjiTolds")
+    assert [text for text, _ in tolds] == [point], tolds
+    seconds = len(base64.b64decode(played()[-1][2])) / 4 / 48000
+    waited = tolds[0][1] - page.run("return window.kinjiStarts.at(-1)")
+    assert waited >= seconds * 1000 - 5, f"told {waited} ms after its sound of {seconds} s began"
     assert base64.b64decode(played()[-1][2]) == sound_reference(
         actions + ["hear:ArrowRight:0"] * 5), "the point's sound differs"
     keys("a")
@@ -366,6 +410,7 @@ def hearing_mode(page):
     stopped = page.run("return window.kinjiStopped")
     keys(Keys.ESCAPE)
     assert page.run("return window.kinjiStopped") == stopped + 1, "the sweep plays on"
+    faded_out(page, "the sweep stopped by Escape")
     assert page.run("return document.activeElement.id") == "EditOne"
     assert accessible(page, "ImageZahyou")["role"] == "image"
     assert told() == "音で聞くモードを終わりました。", told()
