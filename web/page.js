@@ -452,19 +452,19 @@ const kAdvances = /*ADVANCES*/;
     SetAttribute(spinField, "aria-valuemax", state.kousuuRange[1]);
     // While the origin follows, the graph is read by its value instead, set as the mode begins.
     if (!state.following) SetText("ZahyouDescription", state.description);
-    // While the origin follows the pointer the graph area is a tab stop, as on the desktop, and a
-    // slider to a screen reader, which then passes the arrow keys on to it (Orca takes an
-    // application for a document of its own and keeps them). Its value reads the description
-    // once, with the keys, as the mode begins; each move is told by itself.
-    // In the hearing mode it holds the focus as an application, which a screen reader passes
-    // every key on to.
+    // While the origin follows the pointer, and in the hearing mode, the graph area is a tab
+    // stop, as on the desktop, and a slider to a screen reader: Orca switches to its focus mode on
+    // a slider and passes every key on to it, letters and digits too (an application it takes for
+    // a document of its own, and keeps its keys in browse mode). Its value reads the description
+    // once, as the mode begins; each move or point is told by itself.
     if (following !== state.following || hearing !== state.hearing) {
       following = state.following;
       hearing = state.hearing;
-      canvas.tabIndex = following || hearing ? 0 : -1;
+      const keyed = following || hearing;
+      canvas.tabIndex = keyed ? 0 : -1;
       canvas.classList.toggle("following", following);
-      canvas.setAttribute("role", hearing ? "application" : following ? "slider" : "img");
-      if (following && !hearing) {
+      canvas.setAttribute("role", keyed ? "slider" : "img");
+      if (keyed) {
         canvas.removeAttribute("aria-describedby");
         canvas.setAttribute("aria-valuenow", "0");
         canvas.setAttribute("aria-valuetext", state.description);

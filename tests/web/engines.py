@@ -69,9 +69,10 @@ class WebKitPage(EnginePage):
 
 
 class FirefoxPage(EnginePage):
-    """Headless Firefox in a profile of its own, its pixel ratio set by preference."""
+    """Firefox in a profile of its own, its pixel ratio set by preference; headless unless asked
+    for a window on the X server (for a screen reader)."""
 
-    def __init__(self, path, width=1020, height=556, ratio=1.0):
+    def __init__(self, path, width=1020, height=556, ratio=1.0, headless=True):
         super().__init__(path)
         self.home = tempfile.TemporaryDirectory()
         profile = pathlib.Path(self.home.name) / "profile"
@@ -90,7 +91,8 @@ class FirefoxPage(EnginePage):
             f"user_pref({json.dumps(name)}, {json.dumps(value)});\n"
             for name, value in preferences.items()))
         self.process = subprocess.Popen(
-            ["firefox-esr", "--headless", "--marionette", "--no-remote", "--profile", str(profile)],
+            ["firefox-esr", *(["--headless"] if headless else []), "--marionette", "--no-remote",
+             "--profile", str(profile)],
             env={**os.environ, "HOME": self.home.name}, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         self.received = b""

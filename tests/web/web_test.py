@@ -368,8 +368,8 @@ def sound_reference(actions):
 
 
 def hearing_mode(page):
-    """Alt+T from a field types nothing and gives the graph area the keys, as an application to a
-    screen reader; H plays through Web Audio the very samples the program makes, an arrow the point's,
+    """Alt+T from a field types nothing and gives the graph area the keys, as a slider to a screen
+    reader; H plays through Web Audio the very samples the program makes, an arrow the point's,
     told in the live region once its sound has played, the words of arrows pressed before dropped;
     a new sound and Escape fade the one playing out; Escape gives the focus back."""
     told = lambda: page.text("ZahyouTold").rstrip("\u00a0")
@@ -381,7 +381,7 @@ def hearing_mode(page):
     alt_t()
     assert page.value("EditOne") == "100"
     assert page.run("return document.activeElement.id") == "ImageZahyou"
-    assert accessible(page, "ImageZahyou")["role"] == "application"
+    assert accessible(page, "ImageZahyou")["role"] == "slider"
     assert "Alt+T か Esc で戻ります" in told(), told()
     keys = lambda *k: page.driver.switch_to.active_element.send_keys(*k)
     actions = ["click:ButtonByouga", "focus:EditOne", "hear:Alt+T:0"]
