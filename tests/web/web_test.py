@@ -382,8 +382,11 @@ def hearing_mode(page):
     assert page.value("EditOne") == "100"
     assert page.run("return document.activeElement.id") == "ImageZahyou"
     assert accessible(page, "ImageZahyou")["role"] == "slider"
-    assert "Alt+T か Esc で戻ります" in told(), told()
+    assert told().startswith("音で聞くモード：H で再生、K でキーの説明。"), told()
     keys = lambda *k: page.driver.switch_to.active_element.send_keys(*k)
+    keys("k")
+    page.wait_for("return document.getElementById('ZahyouTold').textContent.includes("
+                  "'エスケープ で戻ります')")
     actions = ["click:ButtonByouga", "focus:EditOne", "hear:Alt+T:0"]
     keys("h")
     page.wait_for("return window.kinjiPlayed.length === 1")
@@ -395,7 +398,7 @@ def hearing_mode(page):
     faded_out(page, "the sweep cut short by an arrow")
     for _ in range(4):
         keys(Keys.ARROW_RIGHT)
-    point = "x ＝ 0.5：関数 2.000、近似 1.750"
+    point = "x が 0.5 で、関数 2.000、近似 1.750"
     page.wait_for(f"return window.kinjiTolds.some(([text]) => text === {json.dumps(point)})")
     tolds = page.run("return window.kinjiTolds")
     assert [text for text, _ in tolds] == [point], tolds
@@ -405,7 +408,7 @@ def hearing_mode(page):
     assert base64.b64decode(played()[-1][2]) == sound_reference(
         actions + ["hear:ArrowRight:0"] * 5), "the point's sound differs"
     keys("a")
-    assert told().startswith("近似多項式は x ＝ "), told()
+    assert told().startswith("近似多項式は x が "), told()
     keys("h")
     stopped = page.run("return window.kinjiStopped")
     keys(Keys.ESCAPE)
@@ -560,7 +563,7 @@ def hearing_in_firefox_and_webkit():
                 sound_reference(["focus:EditOne", "hear:Alt+T:0", "hear:h:0"]), name
             page.press(Keys.ARROW_RIGHT)
             page.wait_for("return document.getElementById('ZahyouTold').textContent"
-                          ".startsWith('x ＝ 0.1：関数 1.111、近似 1.100')")
+                          ".startsWith('x が 0.1 で、関数 1.111、近似 1.100')")
             page.press(Keys.ESCAPE)
             page.wait_for("return document.activeElement.id === 'EditOne'")
         finally:
