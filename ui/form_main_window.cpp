@@ -1,5 +1,6 @@
 #include "ui/form_main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
@@ -12,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "controls/accessible.h"
 #include "controls/align.h"
@@ -228,6 +230,9 @@ QWidget* FormMainWindow::MakeWidget(const TLayoutRow& row,
 
 // The user's actions go to the session; what the program changes in the controls comes back here.
 void FormMainWindow::WireEvents() {
+    tellLater_ = new QTimer(this);
+    tellLater_->setSingleShot(true);
+    connect(tellLater_, &QTimer::timeout, this, [this] { AnnouncerZahyou->Say(toTell_); });
     connect(ComboBoxKansuu, &QComboBox::activated, this,
             [this](int index) { Act(TListPicked{index}); });
     connect(ComboBoxKansuu->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -262,26 +267,82 @@ void FormMainWindow::WireEvents() {
     ImageZahyou->OnMouseMove = [this](QPoint p) { Act(TPointerMoved{p.x(), p.y()}); };
     ImageZahyou->OnMouseDown = [this] { Act(TPointerPressed{}); };
     ImageZahyou->installEventFilter(this);
-    // From every control of the window, also while the origin follows.
-    auto* hearing = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), this);
-    hearing->setContext(Qt::WindowShortcut);
-    connect(hearing, &QShortcut::activated, this, [this] {
-        Hear(THearingKeyDown{.Key = THearingKey::Toggle, .Shift = false, .Digit = 0});
-    });
+    // From every control of the window, also while the origin follows, with or without Shift.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::ALT | Qt::Key_T), QKeySequence(Qt::ALT | Qt::SHIFT | Qt::Key_T)}) {
+        auto* hearing = new QShortcut(keys, this);
+        hearing->setContext(Qt::WindowShortcut);
+        connect(hearing, &QShortcut::activated, this, [this] {
+            Hear(THearingKeyDown{.Key = THearingKey::Toggle, .Shift = false, .Digit = 0});
+        });
+    }
+    ComboBoxKansuu->view()->installEventFilter(this);
 
     Form.OnDisplayChange = [this] { ShowControls(); };
 }
 
 void FormMainWindow::Hear(const THearingKeyDown& key) {
-    const TActed acted = Act(key);
+    const bool entering = !Session.Hearing() && key.Key == THearingKey::Toggle;
+    if (entering) KeepSelection();
+    tellLater_->stop();
+    TActed acted = Session.Act(key);
     ShowControls();
-    if (!acted.Sound.empty()) SoundZahyou->Play(acted.Sound);
+    if (!Session.Hearing()) RestoreSelection();
+    if (acted.Sound.empty()) {
+        if (!acted.Told.empty()) AnnouncerZahyou->Say(ToQString(acted.Told));
+        return;
+    }
+    SoundZahyou->Play(acted.Sound);
+    if (acted.Told.empty()) return;
+    toTell_ = ToQString(acted.Told);
+    tellLater_->start(static_cast<int>(acted.Sound.size() / 2 * 1000 / SoundRate));
 }
 
+// A later action drops the words still to be told. An action that leaves the hearing mode (the
+// focus moved away by Tab or a click) ends its sound and shows the window out of the mode.
 TActed FormMainWindow::Act(const TAction& action) {
+    const bool hearing = Session.Hearing();
+    tellLater_->stop();
     TActed acted = Session.Act(action);
     if (!acted.Told.empty()) AnnouncerZahyou->Say(ToQString(acted.Told));
+    if (hearing && !Session.Hearing()) ShowControls();
     return acted;
+}
+
+// The function list holds the focus for its own field.
+void FormMainWindow::KeepSelection() {
+    QWidget* focus = QApplication::focusWidget();
+    auto* field = qobject_cast<QLineEdit*>(focus);
+    if (const auto* list = qobject_cast<QComboBox*>(focus)) field = list->lineEdit();
+    keptSelection_ = {};
+    if (field == nullptr || !field->hasSelectedText()) return;
+    keptSelection_ = {.Holder = focus,
+                      .Field = field,
+                      .Start = field->selectionStart(),
+                      .Length = field->selectionLength(),
+                      .Backwards = field->cursorPosition() == field->selectionStart()};
+}
+
+// Only where the focus came back to the field; Tab selects the whole text of the next one.
+void FormMainWindow::RestoreSelection() {
+    const TKeptSelection kept = std::exchange(keptSelection_, {});
+    if (!kept.Field || !kept.Holder || !kept.Holder->hasFocus()) return;
+    if (kept.Backwards) {
+        kept.Field->setSelection(kept.Start + kept.Length, -kept.Length);
+    } else {
+        kept.Field->setSelection(kept.Start, kept.Length);
+    }
+}
+
+bool FormMainWindow::HearFromDropDown(QObject* watched, QEvent* event) {
+    if (watched != ComboBoxKansuu->view() || event->type() != QEvent::KeyPress) return false;
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers =
+        keyEvent->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (keyEvent->key() != Qt::Key_T || modifiers != Qt::AltModifier) return false;
+    ComboBoxKansuu->hidePopup();
+    Hear(THearingKeyDown{.Key = THearingKey::Toggle, .Shift = false, .Digit = 0});
+    return true;
 }
 
 void FormMainWindow::UnwireEvents() {
@@ -296,6 +357,7 @@ void FormMainWindow::UnwireEvents() {
     UpDownKousuu->OnStep = nullptr;
     UpDownKousuu->OnValue = nullptr;
     ImageZahyou->removeEventFilter(this);
+    ComboBoxKansuu->view()->removeEventFilter(this);
     ImageZahyou->OnMouseMove = nullptr;
     ImageZahyou->OnMouseDown = nullptr;
 }
@@ -415,6 +477,7 @@ void FormMainWindow::CentreFrame() {
 }
 
 bool FormMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (HearFromDropDown(watched, event)) return true;
     if (watched == ImageZahyou && event->type() == QEvent::KeyPress && Session.Hearing()) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) return false;

@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -80,8 +82,12 @@ class FormMainWindow : public QWidget, public TFormFace {
     // Hands one of the user's actions to the session and speaks what it tells; its failure boxes
     // have opened inside it.
     TActed Act(const TAction& action);
-    // A key of the hearing mode: its sound played and the focus shown where the mode has it.
+    // A key of the hearing mode: its sound played, its words told once the sound has played, and
+    // the focus shown where the mode has it.
     void Hear(const THearingKeyDown& key);
+    // Alt+T (also with Shift) from the function list's open drop-down, which is a window of its
+    // own that the window's shortcuts do not reach: the list closes and the mode begins.
+    bool HearFromDropDown(QObject* watched, QEvent* event);
     // The widget of a control by its name, and the name of the control (one that takes the focus)
     // whose widget holds a widget, empty for none.
     QWidget* WidgetOf(std::string_view name) const;
@@ -92,7 +98,23 @@ class FormMainWindow : public QWidget, public TFormFace {
     // The list's entries and selection from the state, and its text.
     void ShowComboBoxKansuu(const TFormState& state, const QString& text);
 
+    // A field's selection as the hearing mode began: a field deselects as it loses the focus, and
+    // gets it back as it was when the mode ends.
+    struct TKeptSelection {
+        QPointer<QWidget> Holder;
+        QPointer<QLineEdit> Field;
+        int Start = -1;
+        int Length = 0;
+        bool Backwards = false;
+    };
+    void KeepSelection();
+    void RestoreSelection();
+
     std::map<std::string_view, QWidget*> widgets_;
+    TKeptSelection keptSelection_;
+    // The words of a point of the hearing mode, told once its sound has played.
+    QTimer* tellLater_ = nullptr;
+    QString toTell_;
     // The control that holds the focus as the widgets last showed it.
     std::string_view shownFocus_;
 };
