@@ -15,7 +15,8 @@ import time
 RATE = 48000
 FRAME = 4
 ALREADY = ["hear:Alt+T:0", "hear:h:0"]
-# Each key as xdotool presses it, as zahyou_picture names it, and the seconds until the next key:
+# Each key as xdotool presses it, as zahyou_picture names it (None for no action of the window's
+# but on its own widget), and the seconds until the next key:
 # a point sounds 0.3 s, a sweep at speed 9 2.2 s. Sweeps back to back differ in speed, so that each
 # is told from the one before.
 SPACED, CUT = 0.45, 0.12
@@ -28,6 +29,10 @@ TABLE = (
     + [("h", "hear:h:0", 0.5), ("Escape", "hear:Escape:0", 0.3), ("alt+t", "hear:Alt+T:0", 0.3)]
     + [("Home", "hear:Home:0", SPACED), ("End", "hear:End:0", SPACED)]
     + [("shift+Left", "hear:ArrowLeft:1", CUT), ("shift+Left", "hear:ArrowLeft:1", SPACED)]
+    # Out and in again with Shift+Alt+T, and with Alt+T from the function list's open drop-down.
+    + [("Escape", "hear:Escape:0", 0.3), ("shift+alt+t", "hear:Alt+T:0", 0.3)]
+    + [("h", "hear:h:0", 0.5), ("Escape", "hear:Escape:0", 0.3), ("alt+Down", None, 0.3)]
+    + [("alt+t", "hear:Alt+T:0", 0.3), ("End", "hear:End:0", SPACED)]
     + [("h", "hear:h:0", 0.25), ("8", "hear:8:0", 0.05), ("h", "hear:h:0", 0.25)]
     + [("7", "hear:7:0", 0.05), ("h", "hear:h:0", 0.25), ("9", "hear:9:0", 0.05)]
     + [("h", "hear:h:0", 2.7)]
@@ -107,8 +112,9 @@ def main(tool, folder):
     recording = play(folder)
     actions, sounds, waited = list(ALREADY), [], 0.0
     for key, action, pause in TABLE:
-        actions.append(action)
-        if action.startswith(SOUNDING):
+        if action:
+            actions.append(action)
+        if action and action.startswith(SOUNDING):
             sounds.append([key, reference(tool, actions, folder), 0.0])
         if sounds:
             sounds[-1][2] += pause
