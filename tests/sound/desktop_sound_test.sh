@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the picture on the desktop into a PulseAudio null sink and records the sink's monitor:
 # Alt+T and H give about 4 seconds of sound that moves from the left channel to the right; then a
-# row of 37 sounds, back to back and spaced, out of the mode and in again with Shift+Alt+T and
+# row of 36 sounds, back to back and spaced, out of the mode and in again with Shift+Alt+T and
 # from the open drop-down, is each heard as the program makes it
 # (sounds_in_a_row.py). The monitor is read at a sound card's latency: at parec's default of 2 s
 # the null sink renders far ahead and mixes a new stream in by rewinding, out of time.

@@ -16,26 +16,33 @@ RATE = 48000
 FRAME = 4
 ALREADY = ["hear:Alt+T:0", "hear:h:0"]
 # Each key as xdotool presses it, as zahyou_picture names it (None for no action of the window's
-# but on its own widget), and the seconds until the next key:
-# a point sounds 0.3 s, a sweep at speed 9 2.2 s. Sweeps back to back differ in speed, so that each
-# is told from the one before.
+# but on its own widget), and the seconds until the next key: a point sounds 0.3 s, a sweep at
+# speed 9 2.2 s. No two sounds are the same, so that none is taken for another: the point never
+# comes back to where it was, nor to where both curves are off the area, and each sweep has a
+# speed of its own.
 SPACED, CUT = 0.45, 0.12
+
+
+def sweep(speed, pause):
+    return [(str(speed), f"hear:{speed}:0", 0.05), ("h", "hear:h:0", pause)]
+
+
 TABLE = (
     [("Right", "hear:ArrowRight:0", SPACED)] * 10
-    + [("Left", "hear:ArrowLeft:0", CUT)] * 9
-    + [("Left", "hear:ArrowLeft:0", SPACED)]
-    + [("9", "hear:9:0", 0.1)]
-    + [("h", "hear:h:0", 0.6), ("Right", "hear:ArrowRight:0", SPACED)] * 3
-    + [("h", "hear:h:0", 0.5), ("Escape", "hear:Escape:0", 0.3), ("alt+t", "hear:Alt+T:0", 0.3)]
-    + [("Home", "hear:Home:0", SPACED), ("End", "hear:End:0", SPACED)]
-    + [("shift+Left", "hear:ArrowLeft:1", CUT), ("shift+Left", "hear:ArrowLeft:1", SPACED)]
+    + [("Home", "hear:Home:0", SPACED)]
+    + [("Right", "hear:ArrowRight:0", CUT)] * 8
+    + [("Right", "hear:ArrowRight:0", SPACED)]
+    + sweep(1, 0.6) + [("shift+Right", "hear:ArrowRight:1", SPACED)]
+    + sweep(8, 0.6) + [("shift+Right", "hear:ArrowRight:1", SPACED)]
+    + sweep(7, 0.6) + [("shift+Right", "hear:ArrowRight:1", SPACED)]
+    + sweep(6, 0.5) + [("Escape", "hear:Escape:0", 0.3), ("alt+t", "hear:Alt+T:0", 0.3)]
+    + [("End", "hear:End:0", SPACED)]
+    + [("Left", "hear:ArrowLeft:0", CUT), ("Left", "hear:ArrowLeft:0", SPACED)]
     # Out and in again with Shift+Alt+T, and with Alt+T from the function list's open drop-down.
     + [("Escape", "hear:Escape:0", 0.3), ("shift+alt+t", "hear:Alt+T:0", 0.3)]
-    + [("h", "hear:h:0", 0.5), ("Escape", "hear:Escape:0", 0.3), ("alt+Down", None, 0.3)]
-    + [("alt+t", "hear:Alt+T:0", 0.3), ("End", "hear:End:0", SPACED)]
-    + [("h", "hear:h:0", 0.25), ("8", "hear:8:0", 0.05), ("h", "hear:h:0", 0.25)]
-    + [("7", "hear:7:0", 0.05), ("h", "hear:h:0", 0.25), ("9", "hear:9:0", 0.05)]
-    + [("h", "hear:h:0", 2.7)]
+    + sweep(5, 0.5) + [("Escape", "hear:Escape:0", 0.3), ("alt+Down", None, 0.3)]
+    + [("alt+t", "hear:Alt+T:0", 0.3), ("Left", "hear:ArrowLeft:0", SPACED)]
+    + sweep(4, 0.25) + sweep(3, 0.25) + sweep(2, 0.25) + sweep(9, 2.7)
 )
 SOUNDING = ("hear:ArrowRight", "hear:ArrowLeft", "hear:h", "hear:Home", "hear:End")
 # A piece of a sound that is found in the recording only where that sound plays.
@@ -118,6 +125,9 @@ def main(tool, folder):
             sounds.append([key, reference(tool, actions, folder), 0.0])
         if sounds:
             sounds[-1][2] += pause
+    made = [sound for _, sound, _ in sounds]
+    if len(set(made)) < len(made) or not all(any(sound) for sound in made):
+        sys.exit("the table's sounds are not all different and sounding")
     faults, after = [], 0
     for k, (key, sound, time_given) in enumerate(sounds):
         name = f"sound {k + 1} ({key})"
