@@ -49,4 +49,5 @@ kill "$recorder"
 wait "$recorder" 2>/dev/null || true
 
 python3 "$here/sound_moves.py" "$work/sound.raw" 4.0 || fail "the sweep was not heard as it is made"
-python3 "$here/sounds_in_a_row.py" "$picture" "$work" || fail "a sound of a row was not heard as it is made"
+python3 "$here/sounds_in_a_row.py" "$picture" "$work" ||
+  fail "a sound of a row was not heard as it is made"
