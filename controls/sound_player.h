@@ -11,12 +11,13 @@
 namespace kinji {
 
 // One sound's stereo frames as its sink reads them: a lead of silence, the samples, a trail of
-// silence. PulseAudio drops the first frames of a stream that starts on a running sink, and Qt
-// drops what the sink holds when it goes: both then drop silence. Told to fade, it ramps the
-// samples not yet read down to silence over a few milliseconds and goes on to the trail, so that a
-// sound cut short does not crack.
+// silence. A stream that starts on a running PulseAudio sink loses its first few milliseconds (up
+// to 20 ms were missing from a recording of the sink), and Qt drops what a sink still holds when
+// it goes: both then lose silence. Told to fade, it ramps the samples not yet read down to silence
+// over a few milliseconds and goes on to the trail, so that a sound cut short does not crack.
 class SoundSource : public QIODevice {
   public:
+    // 30 ms and 5 ms.
     static constexpr std::size_t LeadFrames = 48 * 30;
     static constexpr std::size_t FadeFrames = 48 * 5;
 
