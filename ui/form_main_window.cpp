@@ -90,6 +90,8 @@ std::optional<THearingKeyDown> HearingKey(const QKeyEvent& event) {
             return key(THearingKey::NextMeeting);
         case Qt::Key_E:
             return key(THearingKey::NextEdge);
+        case Qt::Key_K:
+            return key(THearingKey::Keys);
         case Qt::Key_V:
             return key(THearingKey::Volume);
         case Qt::Key_A:

@@ -26,7 +26,7 @@ class HearingKeysTest : public FormFixture {
     }
     // The words of the point at x = 0.<tenths>, whatever the curves' values.
     static std::string PointWords(const std::string& tenths) {
-        return "x ＝ 0\\." + tenths + "：関数 [0-9.]+、近似 [0-9.]+";
+        return "x が 0\\." + tenths + " で、関数 [0-9.]+、近似 [0-9.]+";
     }
 
     void EnterFrom(QWidget* widget, Qt::KeyboardModifiers modifiers = Qt::AltModifier) {

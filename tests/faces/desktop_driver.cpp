@@ -297,6 +297,7 @@ class Driver {
             {"editKousuu", form_.EditKousuu->text()},
             {"combo", form_.ComboBoxKansuu->currentText()},
             {"panelG", form_.PanelG->Caption()},
+            {"told", form_.AnnouncerZahyou->text()},
             // Its widget is enabled in the hearing mode too, to hold the focus.
             {"following", form_.Form.ImageZahyou.Enabled()},
             {"closed", !form_.isVisible()},
@@ -371,6 +372,10 @@ class Driver {
         }
         if (verb == QStringLiteral("away")) {
             return std::vector<Step>{[this] { SwitchAwayAndBack(); }};
+        }
+        // Time passing with no input: the words told once a sound has played.
+        if (verb == QStringLiteral("wait") && words.size() == 1) {
+            return std::vector<Step>{[ms = words[0].toInt()] { QTest::qWait(ms); }};
         }
         return std::nullopt;
     }

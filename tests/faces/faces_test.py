@@ -34,7 +34,7 @@ from selenium.webdriver.chrome.service import Service
 # What the user sees, as both faces report it, and the window's session's state that both show:
 # where a face's difference in what the user sees is inherent, the session's may differ too.
 STATE_KEYS = ("picture", "box", "focus", "label", "editOne", "editKousuu", "combo", "panelG",
-              "following", "closed", "session")
+              "told", "following", "closed", "session")
 
 # The controls, named as the window's widgets and the page's elements are.
 CONTROLS = ("ComboBoxKansuu", "EditOne", "ButtonOne", "ButtonGenten", "ButtonByouga", "EditKousuu",
@@ -52,8 +52,9 @@ POINTER = ("the origin button puts the pointer on the origin: the desktop has al
 POINTER_FAILS = ("the desktop's redraw at the pointer may fail and open its box at once, "
                  "the page's fails at the first move")
 # On the press of the origin button, and on the actions after it until the pointer moves.
-AT_POINTER_PRESS = {"picture": POINTER, "box": POINTER_FAILS, "focus": POINTER_FAILS}
-NOT_AT_POINTER = {"picture": POINTER}
+AT_POINTER_PRESS = {"picture": POINTER, "box": POINTER_FAILS, "focus": POINTER_FAILS,
+                    "told": POINTER}
+NOT_AT_POINTER = {"picture": POINTER, "told": POINTER}
 
 
 class Row(NamedTuple):
@@ -63,6 +64,19 @@ class Row(NamedTuple):
     actions: list
     notes: dict = {}
     expect: dict = {}
+
+
+BOX_TELLS = ("what an action tells waits for its failure box to close, on the page as on an X11 "
+             "desktop; the offscreen desktop has no window activation and tells it at once")
+# A point of the hearing mode is told once its sound has played (0.3 s): both faces are read after.
+SOUND_THEN_WORDS_MS = 450
+
+
+def hearing_point(action, state):
+    """Whether the action is a key of the hearing mode that sounds a point and then tells it."""
+    keys = ("Left", "Right", "Home", "End", "J", "E")
+    return ((state.get("session") or {}).get("hearing", False)
+            and action.startswith("key ") and action.split("+")[-1].split(" ")[-1] in keys)
 
 
 def moves_over_area(action):
@@ -137,7 +151,7 @@ TABLE = [
         notes={7: {"focus": TAB_LEAVES_PAGE}}),
     origin_row("tab order from the origin button", ["click ButtonGenten", "key Tab", "key Tab"]),
     Row("tab order backwards", ["key Shift+Tab"] * 7,
-        notes={6: {"focus": TAB_LEAVES_PAGE, "picture": TAB_LEAVES_PAGE}},
+        notes={6: {"focus": TAB_LEAVES_PAGE, "picture": TAB_LEAVES_PAGE, "told": TAB_LEAVES_PAGE}},
         expect={5: {"focus": "EditOne"}}),
     origin_row("origin by keyboard after a draw",
                ["click ButtonGenten", "move 300 200", "click ButtonByouga", "key Left",
@@ -290,6 +304,8 @@ return {
   editKousuu: byId('EditKousuu').value,
   combo: byId('ComboBoxKansuu').value,
   panelG: byId('PanelG').textContent,
+  // The same words told again carry a blank after them, which is no part of what is said.
+  told: byId('ZahyouTold').textContent.replace(/\u00a0+$/, ''),
   following: canvas.classList.contains('following'),
   closed: false,
   session: JSON.parse(kinjiModule.cwrap('KinjiState', 'string', [])()),
@@ -384,6 +400,9 @@ class Page:
         return self.driver.execute_cdp_cmd(command, parameters)
 
     def state(self):
+        # What a failure box's closing tells comes with its close event, a task after it closed.
+        self.driver.execute_async_script(
+            "const done = arguments[0]; setTimeout(() => setTimeout(done, 0), 0);")
         state = self.run(STATE_SCRIPT)
         return {key: state.get(key) for key in STATE_KEYS}
 
@@ -409,6 +428,9 @@ class Page:
         self.mouse("mouseMoved", x, y)
         self.mouse("mousePressed", x, y)
         self.mouse("mouseReleased", x, y)
+
+    def do_wait(self, ms):
+        time.sleep(int(ms) / 1000)
 
     def do_hold(self, rest):
         name, ms = rest.split()
@@ -641,6 +663,9 @@ class Runner:
                 done.append(step.action)
                 desktop_state = desktop.ask(step.action)
                 self.page.act(step.action)
+                if hearing_point(step.action, states[-1]):
+                    desktop_state = desktop.ask(f"wait {SOUND_THEN_WORDS_MS}")
+                    self.page.act(f"wait {SOUND_THEN_WORDS_MS}")
                 if desktop_state["closed"]:
                     print(f"  {name}: ends at 終了 (a page cannot close its tab)")
                     break
@@ -663,6 +688,8 @@ class Runner:
 
     def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop):
         excused = set(inherent) | ({"session"} if inherent else set())
+        if desktop_state["box"] is not None or page_state["box"] is not None:
+            excused.add("told")  # BOX_TELLS
         differing = [key for key in STATE_KEYS
                      if key not in excused and desktop_state[key] != page_state[key]]
         wrong = [key for key, value in expected.items()
