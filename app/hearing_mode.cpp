@@ -76,13 +76,11 @@ std::string JumpNews(THearingKey key, std::pair<bool, bool> from, std::pair<bool
 }  // namespace
 
 TSoundPicture THearingMode::Heard(const TFormMain& form, THearingKey key) const {
-    return {.Kansuu = key == THearingKey::PlayKinji ? nullptr : form.ShownKansuuTrace(),
-            .Kinji = key == THearingKey::PlayKansuu ? nullptr : form.ShownKinjiTrace(),
-            .Width = width_,
-            .Height = height_,
-            .GentenX = form.GentenX,
-            .GentenY = form.GentenY,
-            .Memori = GridUnit(form)};
+    TSoundPicture heard = SoundPictureOf(
+        form, key == THearingKey::PlayKinji ? nullptr : form.ShownKansuuTrace(),
+        key == THearingKey::PlayKansuu ? nullptr : form.ShownKinjiTrace(), width_, height_);
+    heard.Memori = GridUnit(form);
+    return heard;
 }
 
 THeard THearingMode::Play(const TFormMain& form, THearingKey key) const {

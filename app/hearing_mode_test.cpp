@@ -29,13 +29,8 @@ class HearingModeTest : public ::testing::Test {
     // What is heard of the picture now, as the sound works it out.
     TSoundPicture Picture() const {
         const TFormMain& form = session.Form;
-        return {.Kansuu = form.ShownKansuuTrace(),
-                .Kinji = form.ShownKinjiTrace(),
-                .Width = face.width,
-                .Height = face.height,
-                .GentenX = form.GentenX,
-                .GentenY = form.GentenY,
-                .Memori = form.Memori};
+        return SoundPictureOf(form, form.ShownKansuuTrace(), form.ShownKinjiTrace(), face.width,
+                              face.height);
     }
 
     FakeFace face;

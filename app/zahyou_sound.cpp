@@ -279,6 +279,17 @@ class TMixer {
 
 }  // namespace
 
+TSoundPicture SoundPictureOf(const ZahyouFrame& frame, const TCurveTrace* kansuu,
+                             const TCurveTrace* kinji, std::int32_t width, std::int32_t height) {
+    return {.Kansuu = kansuu,
+            .Kinji = kinji,
+            .Width = width,
+            .Height = height,
+            .GentenX = frame.GentenX,
+            .GentenY = frame.GentenY,
+            .Memori = frame.Memori};
+}
+
 TSoundSamples SweepSound(const TSoundPicture& picture, int speed, int volume) {
     TSoundSamples samples;
     if (picture.Width <= 0) return samples;

@@ -38,6 +38,11 @@ struct TSoundPicture {
     std::int32_t Memori = 1;
 };
 
+// What is heard of the curves drawn (null for none) on a graph area of that size with the grid of
+// that frame.
+TSoundPicture SoundPictureOf(const ZahyouFrame& frame, const TCurveTrace* kansuu,
+                             const TCurveTrace* kinji, std::int32_t width, std::int32_t height);
+
 // Stereo samples at SoundRate, left and right after each other, 16-bit.
 using TSoundSamples = std::vector<std::int16_t>;
 

@@ -126,13 +126,7 @@ std::vector<bool> ChordColumns(int kousuu, TestFrame& frame) {
     const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
     const TCurveTrace kansuu = TraceCurve(frame, frame.width, drawn.ys, drawn.pixels);
     const TCurveTrace kinji = KinjiTrace(frame, frame.width, memo);
-    const TSoundPicture both{.Kansuu = &kansuu,
-                             .Kinji = &kinji,
-                             .Width = frame.width,
-                             .Height = frame.height,
-                             .GentenX = frame.GentenX,
-                             .GentenY = frame.GentenY,
-                             .Memori = frame.Memori};
+    const TSoundPicture both = SoundPictureOf(frame, &kansuu, &kinji, frame.width, frame.height);
     TSoundPicture laid = both;
     laid.Kinji = &kansuu;
     const TSoundSamples two = SweepSound(both, SlowestSweep, UsualVolume);

@@ -34,13 +34,8 @@ int main() {
         const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
         const TCurveTrace kansuu = TraceCurve(frame, frame.width, drawn.ys, drawn.pixels);
         const TCurveTrace kinji = KinjiTrace(frame, frame.width, memo);
-        const TSoundPicture picture{.Kansuu = &kansuu,
-                                    .Kinji = &kinji,
-                                    .Width = frame.width,
-                                    .Height = frame.height,
-                                    .GentenX = frame.GentenX,
-                                    .GentenY = frame.GentenY,
-                                    .Memori = frame.Memori};
+        const TSoundPicture picture =
+            SoundPictureOf(frame, &kansuu, &kinji, frame.width, frame.height);
         const double sweep = MedianTime<std::milli>(
             kRepetitions, [&] { sink += SweepSound(picture, MiddleSweep, UsualVolume).size(); });
         const double point = MedianTime<std::milli>(

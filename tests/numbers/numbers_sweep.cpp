@@ -225,13 +225,8 @@ void Sounds(std::ostream& out) {
                     const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
                     kansuu = TraceCurve(frame, frame.width, drawn.ys, drawn.pixels);
                 });
-                const TSoundPicture picture{.Kansuu = &kansuu,
-                                            .Kinji = &kinji,
-                                            .Width = frame.width,
-                                            .Height = frame.height,
-                                            .GentenX = frame.GentenX,
-                                            .GentenY = frame.GentenY,
-                                            .Memori = frame.Memori};
+                const TSoundPicture picture =
+                    SoundPictureOf(frame, &kansuu, &kinji, frame.width, frame.height);
                 const auto line = [&](std::string_view part, const TSoundSamples& samples) {
                     Digest digest;
                     for (const std::int16_t v : samples) digest.Add(static_cast<std::uint64_t>(v));
