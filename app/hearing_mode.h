@@ -67,7 +67,8 @@ class THearingMode {
     // The point moved a step of `tenths` from where it is.
     THeard Step(std::int64_t tenths, const TFormMain& form);
     // The point moved to the next column, to the right or with `back` to the left, where what
-    // `state` says of a column changes, and what changed told before it.
+    // the key looks for changes (whether the curves agree for J, which lie on the area for E),
+    // and what changed told before the point.
     THeard Jump(THearingKey key, bool back, const TFormMain& form);
     // The point at its column told and sounded, after `news`.
     THeard TellPoint(const TFormMain& form, const std::string& news) const;

@@ -65,6 +65,11 @@ STEPS = [
     ("the hearing mode begins", ["alt+t"],
      [(spoken("ImageZahyou") + " image",), told("音で聞くモード：H で")]),
     ("an arrow in the hearing mode", ["Right"], [told("x が 0.1 で、関数 1.111、近似 1.110")]),
+    # Letters and digits reach the window too, with Orca on: its keys are the mode's.
+    ("the keys told", ["k"], [told("H で再生、F で関数だけ")]),
+    ("the speed", ["3"], [told("速さ 3。")]),
+    ("the agreement", ["a"], [told("近似多項式は x が ")]),
+    ("where the curves part", ["j"], [told("離れます。x が 0.")]),
     ("the hearing mode ends", ["Escape"],
      [button("ButtonByouga"), told("音で聞くモードを終わりました。")]),
     ("a failure box", ["shift+Tab", "shift+Tab", "shift+Tab", "a", "b", "c", "Tab"],
