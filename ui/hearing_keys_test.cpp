@@ -1,8 +1,8 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,9 @@ class HearingKeysTest : public FormFixture {
     std::string Said() const { return said_.join(u'|').toStdString(); }
     // Whether what was said, all of it, matches the pattern.
     bool Told(const std::string& pattern) const {
-        return std::regex_match(Said(), std::regex(pattern));
+        const QRegularExpression whole(
+            QRegularExpression::anchoredPattern(QString::fromStdString(pattern)));
+        return whole.match(QString::fromStdString(Said())).hasMatch();
     }
     // The words of the point at x = 0.<tenths>, whatever the curves' values.
     static std::string PointWords(const std::string& tenths) {
