@@ -651,7 +651,7 @@ class Runner:
         finally:
             desktop.close()
 
-    def run(self, name, steps, compare_start=False):
+    def run(self, name, steps, compare_start=False, untold=()):
         desktop = Desktop(self.program)
         done = []
         try:
@@ -673,7 +673,7 @@ class Runner:
                 if self.verbose:
                     show_states(step.action, desktop_state, page_state)
                 self.compare(name, done, desktop_state, page_state, step.inherent, step.expected,
-                             desktop)
+                             desktop, untold)
                 states.append(desktop_state)
             self.record(name, True, f" ({len(done)} actions)")
         except Difference as difference:
@@ -686,8 +686,9 @@ class Runner:
         finally:
             desktop.close()
 
-    def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop):
-        excused = set(inherent) | ({"session"} if inherent else set())
+    def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop,
+                untold=()):
+        excused = set(inherent) | ({"session"} if inherent else set()) | set(untold)
         if desktop_state["box"] is not None or page_state["box"] is not None:
             excused.add("told")  # BOX_TELLS
         differing = [key for key in STATE_KEYS
@@ -758,7 +759,12 @@ def main():
             print(f"random part: seed {seed}, {args.random} sequences of {args.length} actions")
             rng = random.Random(seed)
             for number in range(1, args.random + 1):
-                runner.run(f"random {number} (seed {seed})", random_steps(rng, args.length))
+                # What is told is left to the table's rows: the offscreen desktop tells a
+                # failure's description once its window is activated again after the box, which
+                # the offscreen platform does not always do (a box over the open drop-down, a box
+                # after a box), while the page tells it as the box closes.
+                runner.run(f"random {number} (seed {seed})", random_steps(rng, args.length),
+                           untold=("told",))
     finally:
         page.close()
     passed = runner.results.count(True)
