@@ -110,7 +110,7 @@ void TFormMain::RedrawZahyou() {
 void TFormMain::AddKansuu() {
     kansuuTrace_.reset();
     const TDrawnSamples drawn = DrawKansuu();
-    kansuuTrace_ = TraceCurve(*this, ZahyouWidth(), drawn.ys, drawn.pixels);
+    kansuuTrace_ = TraceCurve(*this, PictureArea().first, drawn.ys, drawn.pixels);
     shown_.Kansuu = KansuuNames[KansuuNo];
     shown_.Shiki = KinjiShiki[KansuuNo];
 }
@@ -142,11 +142,11 @@ void TFormMain::AddKinji() {
     DrawKinji();
     shown_.Kinji = Kousuu;
     shown_.KinjiDegree = KinjiDegree(KansuuNo, Kousuu);
-    kinjiTrace_ = KinjiTrace(*this, ZahyouWidth(), kinjiMemo_);
+    const auto [width, height] = PictureArea();
+    kinjiTrace_ = KinjiTrace(*this, width, kinjiMemo_);
     if (const TCurveTrace* kansuu = ShownKansuuTrace()) {
-        const auto [width, height] = PictureArea();
-        shown_.Agreement = AgreementSentence(
-            AgreeingStretches(*kansuu, *kinjiTrace_, width, height), GentenX, Memori);
+        shown_.Agreement =
+            AgreementSentence(AgreeingStretches(*kansuu, *kinjiTrace_, height), GentenX, Memori);
     }
 }
 

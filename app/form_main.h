@@ -131,7 +131,7 @@ class TFormMain : public ZahyouFrame {
     // What the canvas's kept layer shows: a function's exact curve on a frame.
     std::optional<TZahyouScene> kept_;
     TKinjiMemo kinjiMemo_;
-    // Where the exact curve and the partial sum drawn last lie in the picture's columns.
+    // Where the exact curve and the partial sum drawn last lie in the picture's own columns.
     std::optional<TCurveTrace> kansuuTrace_;
     std::optional<TCurveTrace> kinjiTrace_;
 };

@@ -173,8 +173,8 @@ TEST_F(HearingModeTest, FAndPPlayOneCurveAlone) {
 TEST_F(HearingModeTest, JAndEJumpToWhereThingsChange) {
     Key(THearingKey::Toggle);
     const TFormMain& form = session.Form;
-    const std::vector<TStretch> stretches = AgreeingStretches(
-        *form.ShownKansuuTrace(), *form.ShownKinjiTrace(), face.width, face.height);
+    const std::vector<TStretch> stretches =
+        AgreeingStretches(*form.ShownKansuuTrace(), *form.ShownKinjiTrace(), face.height);
     const auto around = std::find_if(stretches.begin(), stretches.end(), [](const TStretch& s) {
         return s.First <= 510 && 510 <= s.Last;
     });

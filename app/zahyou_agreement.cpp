@@ -1,6 +1,5 @@
 #include "app/zahyou_agreement.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "app/told_number.h"
@@ -17,10 +16,9 @@ bool ColumnAgrees(const std::optional<std::int32_t>& kansuu,
 }
 
 std::vector<TStretch> AgreeingStretches(const TCurveTrace& kansuu, const TCurveTrace& kinji,
-                                        std::int32_t width, std::int32_t height) {
+                                        std::int32_t height) {
     std::vector<TStretch> stretches;
-    const std::size_t columns = std::min(
-        {kansuu.Rows.size(), kinji.Rows.size(), static_cast<std::size_t>(std::max(0, width))});
+    const std::size_t columns = std::min(kansuu.Rows.size(), kinji.Rows.size());
     for (std::size_t c = 0; c < columns; ++c) {
         if (!ColumnAgrees(kansuu.Rows[c], kinji.Rows[c], height)) continue;
         const auto column = static_cast<std::int32_t>(c);

@@ -28,9 +28,9 @@ bool RowOnArea(const std::optional<std::int32_t>& row, std::int32_t height);
 bool ColumnAgrees(const std::optional<std::int32_t>& kansuu,
                   const std::optional<std::int32_t>& kinji, std::int32_t height);
 
-// The agreeing columns of two curves over a graph area of that size, in runs, from the left.
+// The agreeing columns of two curves over a graph area of that height, in runs, from the left.
 std::vector<TStretch> AgreeingStretches(const TCurveTrace& kansuu, const TCurveTrace& kinji,
-                                        std::int32_t width, std::int32_t height);
+                                        std::int32_t height);
 
 // The sentence that tells them, each stretch from its first column's x to its last's in grid
 // units, to two decimals (a stretch of one column at its x): "近似多項式は x が マイナス 0.17 から

@@ -22,7 +22,7 @@ std::vector<TStretch> PictureStretches(int kansuu, int kousuu, TestFrame& frame)
     TKinjiMemo memo;
     const TDrawnSamples drawn = PlotKansuu(frame, frame.canvas);
     return AgreeingStretches(TraceCurve(frame, frame.width, drawn.ys, drawn.pixels),
-                             KinjiTrace(frame, frame.width, memo), frame.width, frame.height);
+                             KinjiTrace(frame, frame.width, memo), frame.height);
 }
 
 double ColumnX(std::int32_t column, const TestFrame& frame) {
@@ -55,9 +55,7 @@ TEST(ZahyouAgreement, ColumnsOffTheAreaOrWithoutACurveAgreeNowhere) {
     const TCurveTrace kansuu = trace({5, 5, 5, -1, 9, std::nullopt, 3, 3, 460, 461});
     const TCurveTrace kinji = trace({4, 7, 6, -1, 9, 2, std::nullopt, 4, 461, 462});
     const std::vector<TStretch> expected{{0, 0}, {2, 2}, {4, 4}, {7, 8}};
-    EXPECT_EQ(AgreeingStretches(kansuu, kinji, 10, 462), expected);
-    EXPECT_EQ(AgreeingStretches(kansuu, kinji, 8, 462),
-              (std::vector<TStretch>{{0, 0}, {2, 2}, {4, 4}, {7, 7}}));
+    EXPECT_EQ(AgreeingStretches(kansuu, kinji, 462), expected);
     EXPECT_EQ(AgreementSentence({}, 510, 100),
               "近似多項式は関数と 1 ドット以内で重なっていません。");
 }
