@@ -87,10 +87,6 @@ void TFormMain::SetFollowing(bool following) {
     }
 }
 
-void TFormMain::Run(const std::function<void()>& command) {
-    RunCommand(face_, command, [this](const std::string& failure) { DescribeZahyou(failure); });
-}
-
 void TFormMain::DescribeZahyou(const std::string& failure) {
     described_ = shown_;
     described_.Following = ImageZahyou.Enabled();

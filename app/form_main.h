@@ -11,6 +11,7 @@
 #include "app/form_controls.h"
 #include "app/form_face.h"
 #include "app/kinji_memo.h"
+#include "app/run_command.h"
 #include "app/zahyou_description.h"
 #include "graph/curve_trace.h"
 #include "graph/zahyou_frame.h"
@@ -106,7 +107,10 @@ class TFormMain : public ZahyouFrame {
   private:
     void WireEvents();
     // Runs a command, then describes the graph area as the command left it.
-    void Run(const std::function<void()>& command);
+    template <class Command>
+    void Run(const Command& command) {
+        RunCommand(face_, command, [this](const std::string& failure) { DescribeZahyou(failure); });
+    }
     void DescribeZahyou(const std::string& failure);
     // The drawing steps of the commands, each noting what the picture then shows.
     void RedrawZahyou();

@@ -1,7 +1,6 @@
 #include "app/run_command.h"
 
 #include <new>
-#include <optional>
 
 #include "base/failure.h"
 
@@ -25,14 +24,8 @@ std::string CaughtText() {
     }
 }
 
-void RunCommand(TFormFace& face, const std::function<void()>& command,
+void EndCommand(TFormFace& face, const std::optional<std::string>& failed,
                 const std::function<void(const std::string& failure)>& done) {
-    std::optional<std::string> failed;
-    try {
-        command();
-    } catch (const Failure& failure) {
-        failed = failure.Message();
-    }
     if (done) done(failed.value_or(std::string()));
     if (failed) face.ShowFailure(FailureBoxText(*failed));
     face.ShowPicture();

@@ -34,7 +34,7 @@ TDrawnSamples PlotKansuu(ZahyouFrame& frame, Canvas& canvas) {
         // DrawGraph reaches the value that fails and fails there.
     }
     drawn.pixels = frame.PixelsOf(xs, drawn.ys);
-    frame.DrawGraph(KansuuValue, {xs, drawn.ys, drawn.pixels}, kSamples, a, b);
+    frame.DrawGraph<KansuuValue>({xs, drawn.ys, drawn.pixels}, kSamples, a, b);
     return drawn;
 }
 
@@ -49,8 +49,8 @@ void PlotKinji(ZahyouFrame& frame, Canvas& canvas, TKinjiMemo& memo) {
     canvas.Pen.Width = 2;
     const double a = frame.XMin;
     const double b = frame.XMax;
-    frame.DrawGraph(KinjiValue, memo.Samples(frame, KansuuNo, Kousuu, kSamples, a, b), kSamples, a,
-                    b);
+    frame.DrawGraph<KinjiValue>(memo.Samples(frame, KansuuNo, Kousuu, kSamples, a, b), kSamples, a,
+                                b);
 }
 
 void PlotKinji(ZahyouFrame& frame, Canvas& canvas) {

@@ -63,7 +63,7 @@ using K = CanvasOp::Kind;
 
 TEST_F(DrawGraphTest, StrokeExactlyWhenTheLaterSampleIsStrictlyInsideTheBand) {
     gValues = {0.0, 1.0, 6.0, 5.99, -5.99, -6.0, -7.0, 0.0, 1000.0};
-    frame.DrawGraph(TableValue, 8, 0.0, 8.0);
+    frame.DrawGraph<TableValue>(8, 0.0, 8.0);
     EXPECT_EQ(Kinds(), (std::vector<K>{K::Move, K::Line, K::Move, K::Line, K::Line, K::Move,
                                        K::Move, K::Line, K::Move}));
     const std::vector<CanvasOp>& ops = frame.canvas.ops;
@@ -75,7 +75,7 @@ TEST_F(DrawGraphTest, StrokeExactlyWhenTheLaterSampleIsStrictlyInsideTheBand) {
 
 TEST_F(DrawGraphTest, DegenerateIntervalsAndCounts) {
     gValues = {2.0};
-    frame.DrawGraph(TableValue, 3, 0.0, 0.0);
+    frame.DrawGraph<TableValue>(3, 0.0, 0.0);
     EXPECT_EQ(Kinds(), (std::vector<K>{K::Move, K::Line, K::Line, K::Line}));
     for (const CanvasOp& op : frame.canvas.ops) {
         EXPECT_EQ(op.x, 510);
@@ -84,13 +84,13 @@ TEST_F(DrawGraphTest, DegenerateIntervalsAndCounts) {
 
     for (const std::int32_t count : {0, -1, INT32_MIN}) {
         frame.canvas.ops.clear();
-        frame.DrawGraph(TableValue, count, 0.0, 5.0);
+        frame.DrawGraph<TableValue>(count, 0.0, 5.0);
         EXPECT_EQ(Kinds(), (std::vector<K>{K::Move})) << count;
     }
 
     gValues = {0.0, 1.0, 2.0, 3.0};
     frame.canvas.ops.clear();
-    frame.DrawGraph(TableValue, 3, 3.0, 0.0);
+    frame.DrawGraph<TableValue>(3, 3.0, 0.0);
     const std::vector<CanvasOp>& ops = frame.canvas.ops;
     ASSERT_EQ(ops.size(), 4u);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(ops[k].x, 810 - 100 * k);
@@ -98,7 +98,7 @@ TEST_F(DrawGraphTest, DegenerateIntervalsAndCounts) {
 
 TEST_F(DrawGraphTest, NoStrokeAcrossThePoleOfTheReciprocal) {
     KansuuNo = 1;
-    frame.DrawGraph(KansuuValue, 3000, frame.XMin, frame.XMax);
+    frame.DrawGraph<KansuuValue>(3000, frame.XMin, frame.XMax);
     const std::vector<CanvasOp>& ops = frame.canvas.ops;
     ASSERT_EQ(ops.size(), 3001u);
     int strokes = 0;
@@ -117,7 +117,7 @@ TEST_F(DrawGraphTest, ExponentialFailsAtSmallGraduations) {
         frame.memoriText = std::to_string(memori);
         frame.DrawZahyou();
         frame.canvas.ops.clear();
-        const auto draw = [&] { frame.DrawGraph(KansuuValue, 3000, frame.XMin, frame.XMax); };
+        const auto draw = [&] { frame.DrawGraph<KansuuValue>(3000, frame.XMin, frame.XMax); };
         if (memori <= 28) {
             EXPECT_TRUE(FailsWith(draw, MsgRangeError)) << memori;
             EXPECT_GT(frame.canvas.ops.size(), 1000u) << memori;
@@ -134,7 +134,7 @@ TEST_F(DrawGraphTest, FrozenPartialSumFailsAtTheFirstSample) {
     frame.canvas.ops.clear();
     KansuuNo = 5;
     Kousuu = 3;
-    EXPECT_TRUE(FailsWith([&] { frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax); },
+    EXPECT_TRUE(FailsWith([&] { frame.DrawGraph<KinjiValue>(3000, frame.XMin, frame.XMax); },
                           MsgRangeError));
     EXPECT_TRUE(frame.canvas.ops.empty());
 }
@@ -144,24 +144,24 @@ TEST_F(DrawGraphTest, FrozenPartialSumFailsAtTheFirstSample) {
 TEST_F(DrawGraphTest, KnownValuesDrawWhatOneAtATimeDraws) {
     gValues.clear();
     for (int k = 0; k <= 150; ++k) gValues.push_back(k % 7 == 0 ? 9.0 : std::sin(k) * 5.0);
-    const auto one = OpsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); }, MsgFloatOverflow);
+    const auto one = OpsOf([&] { frame.DrawGraph<TableValue>(150, 0.0, 150.0); }, MsgFloatOverflow);
     EXPECT_FALSE(one.first);
     EXPECT_EQ(one.second.size(), 151u);
     for (const std::size_t known : {0, 1, 69, 150}) {
         const std::vector<double> values = KnownValues(150, 0.0, 150.0, known);
-        EXPECT_EQ(OpsOf([&] { frame.DrawGraph(TableValue, {.ys = values}, 150, 0.0, 150.0); },
+        EXPECT_EQ(OpsOf([&] { frame.DrawGraph<TableValue>({.ys = values}, 150, 0.0, 150.0); },
                         MsgFloatOverflow),
                   one);
     }
 
     const auto failing =
-        OpsOf([&] { frame.DrawGraph(TableValueFailingAt70, 150, 0.0, 150.0); }, MsgFloatOverflow);
+        OpsOf([&] { frame.DrawGraph<TableValueFailingAt70>(150, 0.0, 150.0); }, MsgFloatOverflow);
     EXPECT_TRUE(failing.first);
     EXPECT_EQ(failing.second.size(), 70u);
     const std::vector<double> beforeFailing = KnownValues(150, 0.0, 150.0, 69);
     EXPECT_EQ(
         OpsOf(
-            [&] { frame.DrawGraph(TableValueFailingAt70, {.ys = beforeFailing}, 150, 0.0, 150.0); },
+            [&] { frame.DrawGraph<TableValueFailingAt70>({.ys = beforeFailing}, 150, 0.0, 150.0); },
             MsgFloatOverflow),
         failing);
 }
@@ -171,7 +171,7 @@ TEST_F(DrawGraphTest, KnownValuesDrawWhatOneAtATimeDraws) {
 TEST_F(DrawGraphTest, KnownPixelsDrawWhatOneAtATimeDraws) {
     gValues.clear();
     for (int k = 0; k <= 150; ++k) gValues.push_back(k == 90 ? 1e12 : std::sin(k) * 5.0);
-    const auto one = OpsOf([&] { frame.DrawGraph(TableValue, 150, 0.0, 150.0); }, MsgRangeError);
+    const auto one = OpsOf([&] { frame.DrawGraph<TableValue>(150, 0.0, 150.0); }, MsgRangeError);
     EXPECT_TRUE(one.first);
     EXPECT_EQ(one.second.size(), 90u);  // the start and the samples at 1 to 89
 
@@ -182,7 +182,7 @@ TEST_F(DrawGraphTest, KnownPixelsDrawWhatOneAtATimeDraws) {
     for (const std::size_t known : {0, 1, 50, 89}) {
         const ZahyouFrame::TKnownSamples samples{xs, values, std::span(pixels).first(known)};
         EXPECT_EQ(
-            OpsOf([&] { frame.DrawGraph(TableValue, samples, 150, 0.0, 150.0); }, MsgRangeError),
+            OpsOf([&] { frame.DrawGraph<TableValue>(samples, 150, 0.0, 150.0); }, MsgRangeError),
             one)
             << known;
     }
@@ -193,17 +193,17 @@ TEST_F(DrawGraphTest, PartialSumsKnownInAdvanceDrawWhatOneAtATimeDraws) {
     for (int no = 1; no <= KansuuCount; ++no) {
         KansuuNo = static_cast<std::uint8_t>(no);
         frame.canvas.ops.clear();
-        frame.DrawGraph(KinjiValue, 3000, frame.XMin, frame.XMax);
+        frame.DrawGraph<KinjiValue>(3000, frame.XMin, frame.XMax);
         const std::vector<CanvasOp> one = frame.canvas.ops;
         frame.canvas.ops.clear();
         const std::vector<double> xs = GraphSamples(3000, frame.XMin, frame.XMax);
         std::vector<double> values(xs.size());
         values.resize(KinjiValues(xs, values));
-        frame.DrawGraph(KinjiValue, {.ys = values}, 3000, frame.XMin, frame.XMax);
+        frame.DrawGraph<KinjiValue>({.ys = values}, 3000, frame.XMin, frame.XMax);
         EXPECT_EQ(frame.canvas.ops, one) << no;
         frame.canvas.ops.clear();
         const std::vector<ZahyouFrame::Pixel> pixels = frame.PixelsOf(xs, values);
-        frame.DrawGraph(KinjiValue, {xs, values, pixels}, 3000, frame.XMin, frame.XMax);
+        frame.DrawGraph<KinjiValue>({xs, values, pixels}, 3000, frame.XMin, frame.XMax);
         EXPECT_EQ(frame.canvas.ops, one) << no;
     }
 }

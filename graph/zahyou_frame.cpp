@@ -110,28 +110,4 @@ ZahyouFrame::TPenBand ZahyouFrame::PenBand() const {
     return {CheckedMul(2, YMin), CheckedMul(2, YMax)};
 }
 
-// Samples f from a toward b in count equal steps. A sample strictly inside the band of twice
-// the visible rows is joined to the one before; any other lifts the pen, so poles and
-// sentinels leave gaps instead of long strokes. The pen moves sample by sample, so a failure
-// leaves what it did before: a value, then its pixel, fails where it would fail were nothing
-// known. Nothing here needs destroying when a sample fails.
-void ZahyouFrame::DrawGraph(RealFunc f, const TKnownSamples& known, std::int32_t count, double a,
-                            double b) {
-    MoveToXY(a, f(a));
-    if (count <= 0) return;
-    TGraphSampler sampler(count, a, b);
-    const TPenBand band = PenBand();
-    Canvas& canvas = ZahyouCanvas();
-    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
-        const double x = known.xs.empty() ? sampler.Next() : known.xs[k];
-        const double y = k < known.ys.size() ? known.ys[k] : f(x);
-        const Pixel p = k < known.pixels.size() ? known.pixels[k] : ToPixel(x, y);
-        if (band.Holds(y)) {
-            canvas.LineToExact(p.column, p.row, p.exact);
-        } else {
-            canvas.MoveToExact(p.column, p.row, p.exact);
-        }
-    }
-}
-
 }  // namespace kinji

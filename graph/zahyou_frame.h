@@ -76,10 +76,15 @@ class ZahyouFrame {
         bool Holds(double y) const { return Low < y && y < High; }
     };
     TPenBand PenBand() const;
-    void DrawGraph(RealFunc f, std::int32_t count, double a, double b) {
-        DrawGraph(f, {}, count, a, b);
+    // The curve is a template argument, so that each sample is a direct call: in WebKit's first
+    // tier an exception that leaves a function called through a pointer passes the nearest
+    // handler by, and a failing sample would skip the command's own.
+    template <RealFunc F>
+    void DrawGraph(std::int32_t count, double a, double b) {
+        DrawGraph<F>({}, count, a, b);
     }
-    void DrawGraph(RealFunc f, const TKnownSamples& known, std::int32_t count, double a, double b);
+    template <RealFunc F>
+    void DrawGraph(const TKnownSamples& known, std::int32_t count, double a, double b);
 
   protected:
     ZahyouFrame() = default;
@@ -93,5 +98,29 @@ class ZahyouFrame {
   private:
     Pixel ToPixel(double x, double y) const;
 };
+
+// Samples F from a toward b in count equal steps. A sample strictly inside the band of twice
+// the visible rows is joined to the one before; any other lifts the pen, so poles and
+// sentinels leave gaps instead of long strokes. The pen moves sample by sample, so a failure
+// leaves what it did before: a value, then its pixel, fails where it would fail were nothing
+// known. Nothing here needs destroying when a sample fails.
+template <RealFunc F>
+void ZahyouFrame::DrawGraph(const TKnownSamples& known, std::int32_t count, double a, double b) {
+    MoveToXY(a, F(a));
+    if (count <= 0) return;
+    TGraphSampler sampler(count, a, b);
+    const TPenBand band = PenBand();
+    Canvas& canvas = ZahyouCanvas();
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+        const double x = known.xs.empty() ? sampler.Next() : known.xs[k];
+        const double y = k < known.ys.size() ? known.ys[k] : F(x);
+        const Pixel p = k < known.pixels.size() ? known.pixels[k] : ToPixel(x, y);
+        if (band.Holds(y)) {
+            canvas.LineToExact(p.column, p.row, p.exact);
+        } else {
+            canvas.MoveToExact(p.column, p.row, p.exact);
+        }
+    }
+}
 
 }  // namespace kinji

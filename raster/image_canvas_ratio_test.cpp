@@ -209,7 +209,7 @@ TEST_F(ImageCanvasRatioChange, DrawsTheSamePictureAsDrawingAtTheNewRatio) {
     ScaledFrame frame(1);
     frame.DrawZahyou();
     frame.canvas.Pen.Width = 3;
-    frame.DrawGraph(KansuuValue, 300, -1, 1);  // covered by the next picture's fill
+    frame.DrawGraph<KansuuValue>(300, -1, 1);  // covered by the next picture's fill
     frame.DrawPress();
     const PixelImage atOne = frame.canvas.Image();
 
