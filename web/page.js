@@ -10,6 +10,16 @@
 
 const byId = (id) => document.getElementById(id);
 
+// A key's value, or where the engine gives it none, the value of the key at its place, for the
+// keys the page acts on: WebKitGTK gives Shift+Tab none (X11 sends it as ISO_Left_Tab), and
+// Shift+Tab would then leave the failure box, or stay in the graph area.
+const kKeysByCode = new Map([...["Tab", "Enter", "Escape", "F4", "Home", "End", "PageUp",
+  "PageDown", "ArrowLeft", "ArrowUp", "ArrowRight", "ArrowDown"].map((code) => [code, code]),
+["NumpadEnter", "Enter"]]);
+function KeyOf(event) {
+  return event.key === "Unidentified" ? kKeysByCode.get(event.code) ?? event.key : event.key;
+}
+
 // The module's functions, from the table of their declarations that the build puts in the page:
 // KinjiClick as call.click, and so on. A text goes into the module's memory for the call, of any
 // length; one that does not fit is passed as no text (0), which does nothing.
@@ -169,9 +179,10 @@ const kAdvances = /*ADVANCES*/;
     return arrow;
   }
 
+  // The window's scale applies about the window's corner.
   function Place(element, [left, top, width, height], font) {
     Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`,
-      height: `${height}px` });
+      height: `${height}px`, transformOrigin: `${-left}px ${-top}px` });
     if (font === undefined) return;
     element.style.font = CssFont(font);
     if (font[3] !== null) element.style.color = font[3];
@@ -203,7 +214,7 @@ const kAdvances = /*ADVANCES*/;
     list.setAttribute("aria-label", accessibleName);
     list.hidden = true;
     Object.assign(list.style, { left: `${left}px`, top: `${top + height}px`, width: `${width}px`,
-      font: CssFont(font) });
+      font: CssFont(font), transformOrigin: `${-left}px ${-top - height}px` });
     windowElement.append(drop, shade, list);
   }
 
@@ -237,8 +248,8 @@ const kAdvances = /*ADVANCES*/;
     Object.assign(byId("stage").style, { left: `${windowLeft}px`, top: `${windowTop}px` });
     Object.assign(windowElement.style, { width: `${windowWidth * zoom}px`,
       height: `${windowHeight * zoom}px` });
-    windowElement.style.setProperty("--zoom", zoom);
-    for (const id of ["FailureBox", "Ended"]) byId(id).style.zoom = zoom;
+    // The window's scale, also the failure box's and the screen's after 終了.
+    document.documentElement.style.setProperty("--zoom", zoom);
     // Upright on a phone the window is a strip: turned sideways it is over twice as large.
     const hint = byId("TurnHint");
     const turn = height > width && zoom < kTurnHintZoom && !byId("stage").hidden;
@@ -324,10 +335,10 @@ const kAdvances = /*ADVANCES*/;
     PlaceArea(width / ratio, height / ratio);
     if (changed[2] > 0) PutPicture(...changed);
   }
-  // The graph area is outside the window's zoom, its corner and size on whole device pixels, so
-  // that each of the picture's pixels is one of the screen's: an engine rounds a length scaled by
-  // a zoom, or a fraction of a pixel, down to its layout's unit, which would put the picture a
-  // hair off the screen's pixels and lose a row of them. A hair over each whole pixel, so that
+  // The graph area is outside the window's scale, its corner and size on whole device pixels, so
+  // that each of the picture's pixels is one of the screen's: scaled, it would lie across them, and
+  // an engine rounds a fraction of a pixel down to its layout's unit, which would put the picture
+  // a hair off the screen's pixels and lose a row of them. A hair over each whole pixel, so that
   // rounding down keeps it.
   let areaPlaced = "";
   function PlaceArea(width, height) {
@@ -576,7 +587,7 @@ const kAdvances = /*ADVANCES*/;
   // The box keeps the keyboard until it is closed, as the desktop's does: Tab and Shift+Tab stay on
   // its one button, where Return, Space or Escape close it.
   byId("FailureBox").addEventListener("keydown", (event) => {
-    if (event.key === "Tab") event.preventDefault();
+    if (KeyOf(event) === "Tab") event.preventDefault();
   });
   // A click in the box beside its button, or beside the box, leaves the focus on the button.
   byId("FailureBox").addEventListener("mousedown", (event) => {
@@ -639,13 +650,16 @@ const kAdvances = /*ADVANCES*/;
   // nothing, as on the desktop.
   for (const field of fields.filter((f) => f !== spinField)) {
     field.addEventListener("keydown", (event) => {
-      if (["ArrowUp", "ArrowDown", "PageUp", "PageDown"].includes(event.key)) event.preventDefault();
+      if (["ArrowUp", "ArrowDown", "PageUp", "PageDown"].includes(KeyOf(event))) {
+        event.preventDefault();
+      }
     });
   }
   spinField.addEventListener("keydown", (event) => {
     if (event.isComposing) return;
-    if (event.key === "PageUp" || event.key === "PageDown") event.preventDefault();
-    const delta = { ArrowUp: 1, ArrowDown: -1 }[event.key];
+    const key = KeyOf(event);
+    if (key === "PageUp" || key === "PageDown") event.preventDefault();
+    const delta = { ArrowUp: 1, ArrowDown: -1 }[key];
     if (delta === undefined) return;
     event.preventDefault();
     Act(() => call.step(delta));
@@ -691,17 +705,18 @@ const kAdvances = /*ADVANCES*/;
         else if (redoing && redo.length > 0) step(redo, undo);
         return;
       }
-      if (!["ArrowLeft", "ArrowRight", "Home", "End"].includes(event.key)) return;
+      const moving = KeyOf(event);
+      if (!["ArrowLeft", "ArrowRight", "Home", "End"].includes(moving)) return;
       const start = field.selectionStart;
       const end = field.selectionEnd;
       // Where the caret moves, what is typed next is a run of its own; a key that moves nothing
       // (Right at the end) leaves the run going.
-      const back = event.key === "ArrowLeft" || event.key === "Home";
+      const back = moving === "ArrowLeft" || moving === "Home";
       if (start !== end || (back ? start > 0 : end < field.value.length)) typing = false;
       const plain = !(event.shiftKey || event.ctrlKey || modified);
-      if (!event.key.startsWith("Arrow") || start === end || !plain) return;
+      if (!moving.startsWith("Arrow") || start === end || !plain) return;
       const caret = (field.selectionDirection === "backward" ? start : end) +
-        (event.key === "ArrowLeft" ? -1 : 1);
+        (moving === "ArrowLeft" ? -1 : 1);
       const to = Math.min(Math.max(caret, 0), field.value.length);
       field.setSelectionRange(to, to);
       event.preventDefault();
@@ -813,13 +828,14 @@ const kAdvances = /*ADVANCES*/;
     // The keys of an input method's composition are its own.
     if (event.isComposing) return;
     const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
-    const toggles = event.key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(event.key));
-    const delta = { ArrowUp: -1, PageUp: -1, ArrowDown: 1, PageDown: 1 }[event.key];
+    const key = KeyOf(event);
+    const toggles = key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(key));
+    const delta = { ArrowUp: -1, PageUp: -1, ArrowDown: 1, PageDown: 1 }[key];
     if (toggles) {
       OpenList(list.hidden);
-    } else if (!list.hidden && event.key === "Escape") {
+    } else if (!list.hidden && key === "Escape") {
       OpenList(false);
-    } else if (!list.hidden && event.key === "Enter" && highlighted >= 0) {
+    } else if (!list.hidden && key === "Enter" && highlighted >= 0) {
       PickFromList(highlighted);
     } else if (!list.hidden && delta !== undefined && !modified) {
       Highlight(Math.min(Math.max(highlighted + delta, 0), list.children.length - 1));
@@ -884,7 +900,7 @@ const kAdvances = /*ADVANCES*/;
   }, { capture: true });
   // Whether the focus is being moved with the keyboard.
   let tabbing = false;
-  windowElement.addEventListener("keydown", (event) => (tabbing = event.key === "Tab"), {
+  windowElement.addEventListener("keydown", (event) => (tabbing = KeyOf(event) === "Tab"), {
     capture: true,
   });
   windowElement.addEventListener("keyup", () => (tabbing = false));
@@ -898,7 +914,8 @@ const kAdvances = /*ADVANCES*/;
   });
   // An arrow key on a button moves the focus to the control before or after it, as on the desktop.
   windowElement.addEventListener("keydown", (event) => {
-    const forward = { ArrowLeft: false, ArrowUp: false, ArrowRight: true, ArrowDown: true }[event.key];
+    const forward = { ArrowLeft: false, ArrowUp: false, ArrowRight: true, ArrowDown: true }[
+      KeyOf(event)];
     if (forward === undefined || !(event.target instanceof HTMLButtonElement)) return;
     if (event.altKey || event.ctrlKey || event.metaKey) return;
     const stops = layout.tabOrder.map(byId).filter(TakesFocus);
@@ -911,7 +928,7 @@ const kAdvances = /*ADVANCES*/;
   });
 
   // The graph area's pixel under a pointer, in the window's own pixels: from where the window is
-  // placed and its scale, as engines differ in what they measure inside a zoomed element.
+  // placed and its scale, whatever an engine measures inside a scaled element.
   function AreaPoint(event) {
     const [areaLeft, areaTop] = layout.controls[canvas.id].bounds;
     return [
@@ -1023,12 +1040,13 @@ const kAdvances = /*ADVANCES*/;
   }
 
   canvas.addEventListener("keydown", (event) => {
+    const key = KeyOf(event);
     if (hearing) {
-      if (event.key !== "Tab" && Hear(event.key, event.shiftKey)) event.preventDefault();
+      if (key !== "Tab" && Hear(key, event.shiftKey)) event.preventDefault();
       return;
     }
     let taken = false;
-    Act(() => (taken = call.keyDown(canvas.id, event.key, event.shiftKey)));
+    Act(() => (taken = call.keyDown(canvas.id, key, event.shiftKey)));
     if (taken) event.preventDefault();
   });
 
