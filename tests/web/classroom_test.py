@@ -3,7 +3,9 @@
 touch input: the window fits each screen whole, at the largest scale, without scrolling, its graph
 drawn on the screen pixel for pixel as this machine draws it at that ratio; a finger hits every
 control; a swipe, a double tap and a pinch move nothing; 終了 and starting again; lesson links.
-On an iPad's sizes in Chromium, WebKit and Firefox: the captions where the window puts them.
+On an iPad's sizes in Chromium, WebKit and Firefox: the captions where the window puts them. At
+the widths of an iPad's Split View in WebKit and Firefox: every text whole. Shift+Tab from a
+keyboard in WebKit.
 
 Usage: GDK_SCALE=2 xvfb-run -a -s "-screen 0 2600x2600x24" classroom_test.py PAGE ZAHYOU_PICTURE
 (WebKit at an iPad's pixel ratio)
@@ -226,6 +228,175 @@ def firefox_on_tablets_and_a_chromebook():
             page.close()
 
 
+# Every text shown in the elements that the selector names and in theirs: each on as many lines as
+# it has, inside its element's box (a caption's character inside its panel); a field's text, in
+# the field's font, no wider than the field's inside. Returns what is not.
+TEXTS_WHOLE = """
+const problems = [];
+const shown = (element) => element.getClientRects().length > 0 && !element.closest('.hidden');
+const measure = document.createElement('canvas').getContext('2d');
+for (const root of document.querySelectorAll(arguments[0])) {
+  for (const element of [root, ...root.querySelectorAll('*')].filter(shown)) {
+    const name = `${element.id || element.tagName} `;
+    if (element instanceof HTMLInputElement) {
+      const style = getComputedStyle(element);
+      measure.font = `${style.fontStyle} ${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+      const width = measure.measureText(element.value).width;
+      const inside = element.clientWidth - parseFloat(style.paddingLeft) -
+        parseFloat(style.paddingRight);
+      if (width > inside + 0.25) problems.push(`${name}"${element.value}" ${width} in ${inside}`);
+      continue;
+    }
+    const box = (element.closest('.panel') ?? element).getBoundingClientRect();
+    for (const node of element.childNodes) {
+      if (node.nodeType !== Node.TEXT_NODE || node.data.trim() === '') continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      const rects = [...range.getClientRects()];
+      const lines = 1 + rects.filter((r) => r.top >= rects[0].bottom - 0.5).length;
+      if (lines !== node.data.split('\\n').length) {
+        problems.push(`${name}"${node.data}" on ${lines} lines`);
+      }
+      const out = rects.filter((r) => r.left < box.left - 0.25 || r.right > box.right + 0.25 ||
+        r.top < box.top - 0.25 || r.bottom > box.bottom + 0.25);
+      if (out.length > 0) problems.push(`${name}"${node.data}" beyond its box`);
+    }
+  }
+}
+return problems;
+"""
+
+
+def labels_inked_inside(page):
+    """On the screen, under each of the window's buttons, its panel is clear for 3 CSS pixels of
+    the label's black: no part of its label drawn on a line of its own, cut off. The buttons are
+    where the window's layout puts them, placed from the window's corner at its scale (WebKit
+    measures a zoomed element unzoomed); a focus ring there is coloured."""
+    boxes, device = page.run("""
+        const win = document.getElementById('window').getBoundingClientRect();
+        const scale = win.width / 1020;
+        const boxes = [...document.querySelectorAll('#window > button')].map((b) => {
+          const [left, top, width, height] = ['left', 'top', 'width', 'height'].map(
+            (side) => parseFloat(b.style[side]) * scale);
+          return [b.id, win.left + left, win.left + left + width, win.top + top + height];
+        });
+        return [boxes, devicePixelRatio];
+    """)
+    shot = page.screenshot()
+    width, height = (int(v) for v in subprocess.run(
+        ["identify", "-format", "%w %h", "png:-"], input=shot, capture_output=True,
+        check=True).stdout.split())
+    rgb = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=shot,
+                         capture_output=True, check=True).stdout
+    assert len(boxes) == 4, boxes
+    for name, left, right, bottom in boxes:
+        top = math.ceil(bottom * device) + 1
+        band = [max(rgb[3 * (y * width + x):3 * (y * width + x) + 3])
+                for y in range(top, min(top + 3 * round(device), height))
+                for x in range(math.ceil(left * device) + 1, math.floor(right * device) - 1)]
+        assert band and min(band) > 0x60, f"{name}'s label is drawn under it"
+
+
+def shows_whole(page, roots):
+    """Once the screen shows what the page has become, the roots shown and their texts whole."""
+    page.run("return new Promise((shown) => requestAnimationFrame(() => "
+             "requestAnimationFrame(() => shown(true))))")
+    assert page.run("return getComputedStyle(document.querySelector(arguments[0])).display",
+                    roots) != "none", roots
+    assert page.run(TEXTS_WHOLE, roots) == [], (page.viewport(), roots)
+
+
+def whole_at_split_view_widths(page):
+    """The failure box, the window and the screen after 終了, each text whole and on its line,
+    by its layout, and the buttons' labels on the screen. (The page is opened at the failure box
+    first: an opening that only changed the address after "#" would not load it again.)"""
+    page.open("#kansuu=9")
+    shows_whole(page, "#FailureBox")
+    page.open()
+    shows_whole(page, "#window")
+    labels_inked_inside(page)
+    page.run("document.getElementById('ButtonClose').click()")
+    shows_whole(page, "#Ended")
+
+
+@functools.cache
+def webkit_narrowest():
+    """The width of WebKit's viewport in its window narrowed as far as it goes."""
+    page = WebKitPage(PAGE, 535, 810)
+    try:
+        page.driver.set_window_size(1, page.driver.get_window_size()["height"])
+        return page.viewport()[0]
+    finally:
+        page.close()
+
+
+SPLIT_VIEW = [(535, 810), (500, 810)]  # half an iPad 10.2 across, and narrower
+
+
+def in_split_view(make_page, sizes):
+    for width, height in sizes:
+        page = make_page(width, height)
+        try:
+            assert page.viewport() == [width, height], page.viewport()
+            whole_at_split_view_widths(page)
+        finally:
+            page.close()
+
+
+def webkit_in_split_view():
+    """WebKit at the widths of an iPad's Split View and at its narrowest window, at an iPad's
+    pixel ratio: the fonts of a window shown small are scaled with it, as a desktop scales them,
+    so that no smallest font size wraps a label or cuts it off."""
+    in_split_view(lambda width, height: WebKitPage(PAGE, width, height),
+                  [*SPLIT_VIEW, (webkit_narrowest(), 810)])
+
+
+def firefox_in_split_view():
+    """The same in Firefox, whose window is no narrower than 500 CSS pixels."""
+    in_split_view(lambda width, height: FirefoxPage(PAGE, width, height, 2), SPLIT_VIEW)
+
+
+def keyboard(page, *keys):
+    """Keys pressed on the X server's keyboard (xdotool's names) into WebKit's window, each once
+    the page has had the last one's release: real key events, not the driver's, which name
+    every key."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"],
+                            capture_output=True, text=True, check=True).stdout.split()[-1]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    page.run("if (window.released === undefined) {"
+             " window.released = 0; addEventListener('keyup', () => ++released, true); }")
+    for key in keys:
+        before = page.run("return released")
+        subprocess.run(["xdotool", "key", key], check=True)
+        page.wait_for(f"return released >= {before + len(key.split('+'))}")
+
+
+FOCUS = "return [document.activeElement.id, document.getElementById('FailureBox').open]"
+
+
+def webkit_shift_tab_from_a_keyboard():
+    """From a keyboard WebKitGTK gives Shift+Tab no key value, only its code (X11 sends it as
+    ISO_Left_Tab): in the failure box it still keeps the focus on OK, where Return closes the
+    box; in the hearing mode it leaves the graph area for the control before it, as Tab leaves
+    it for the one after."""
+    page = WebKitPage(PAGE)
+    try:
+        page.open("#kansuu=9")
+        for key in ["shift+Tab", "shift+Tab", "Tab"]:
+            keyboard(page, key)
+            assert page.run(FOCUS) == ["FailureOk", True], (key, page.run(FOCUS))
+        keyboard(page, "Return")
+        assert page.run(FOCUS) == ["ComboBoxKansuu", False]
+        page.open()
+        page.run("document.getElementById('ButtonGenten').focus()")
+        for key, focus in [("alt+t", "ImageZahyou"), ("shift+Tab", "ButtonGenten"),
+                           ("alt+t", "ImageZahyou"), ("Tab", "ButtonByouga")]:
+            keyboard(page, key)
+            assert page.run(FOCUS) == [focus, False], (key, page.run(FOCUS))
+    finally:
+        page.close()
+
+
 def point_on(page, element_id, dx=0.5, dy=0.5):
     """The point of an element at fractions of its width and height, in CSS pixels."""
     return page.run("""
@@ -422,7 +593,8 @@ CASES = [
 
 def main():
     return run_cases(CASES, lambda **options: Page(PAGE, **options),
-                     [webkit_on_ipads, firefox_on_tablets_and_a_chromebook])
+                     [webkit_on_ipads, firefox_on_tablets_and_a_chromebook, webkit_in_split_view,
+                      firefox_in_split_view, webkit_shift_tab_from_a_keyboard])
 
 
 if __name__ == "__main__":
