@@ -4,10 +4,12 @@ every action the state the user sees is compared. At the first difference a sequ
 graph pictures are saved as PNG and the action, the sequence and both states are reported.
 
 The desktop is faces_desktop (under the offscreen platform), the page runs in headless Chromium
-driven by real input events through the DevTools Protocol. Each sequence starts from a freshly
-started window and a freshly loaded page.
+driven by real input events through the DevTools Protocol, or with --engine in WebKit or Firefox
+driven by WebDriver's input actions (engine_pages). Each sequence starts from a freshly started
+window and a freshly loaded page.
 
 Usage: faces_test.py FACES_DESKTOP PAGE [--random N --length L [--seed S]] [--random-only]
+                     [--engine chromium|webkit|firefox]
        faces_test.py FACES_DESKTOP PAGE --sequence "click EditOne | type 0 | key Tab" --verbose
 Prints one line per sequence and closes with 'N passed, N failed'; --only runs the table's rows
 whose name holds a text, --verbose prints both states after every action.
@@ -30,6 +32,8 @@ from typing import NamedTuple
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+
+from engine_pages import EngineCannot, FirefoxInput, WebKitInput
 
 # What the user sees, as both faces report it, and the window's session's state that both show:
 # where a face's difference in what the user sees is inherent, the session's may differ too.
@@ -363,7 +367,9 @@ def key_of(name):
 
 
 class Page:
-    """The page in headless Chromium, driven by the DevTools Protocol's input events."""
+    """The page in headless Chromium, driven by the DevTools Protocol's input events. The other
+    engines' pages (engine_pages) read the page as this one does, and act through their own
+    drivers: they take its place before it in their classes."""
 
     def __init__(self, path, throttle=1):
         self.uri = pathlib.Path(path).resolve().as_uri()
@@ -381,7 +387,7 @@ class Page:
         self.cdp("Emulation.setCPUThrottlingRate", rate=throttle)
 
     def open(self):
-        self.driver.get(self.uri)
+        self.navigate(self.uri)
         self.wait_for("return document.body.dataset.ready === 'true'")
 
     def wait_for(self, condition):
@@ -393,16 +399,21 @@ class Page:
     def close(self):
         self.driver.quit()
 
+    def navigate(self, uri):
+        self.driver.get(uri)
+
     def run(self, script, *args):
         return self.driver.execute_script(script, *args)
+
+    def settle(self, script):
+        self.driver.execute_async_script(script)
 
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
 
     def state(self):
         # What a failure box's closing tells comes with its close event, a task after it closed.
-        self.driver.execute_async_script(
-            "const done = arguments[0]; setTimeout(() => setTimeout(done, 0), 0);")
+        self.settle("const done = arguments[0]; setTimeout(() => setTimeout(done, 0), 0);")
         state = self.run(STATE_SCRIPT)
         return {key: state.get(key) for key in STATE_KEYS}
 
@@ -521,6 +532,17 @@ class Page:
             self.cdp("Input.dispatchKeyEvent", type="char", text=text, unmodifiedText=text,
                      **common)
         self.cdp("Input.dispatchKeyEvent", type="keyUp", **common)
+
+
+class WebKitFace(WebKitInput, Page):
+    """The page in WebKit, the engine of every browser on an iPad (needs an X server)."""
+
+
+class FirefoxFace(FirefoxInput, Page):
+    """The page in headless Firefox."""
+
+
+ENGINES = {"chromium": Page, "webkit": WebKitFace, "firefox": FirefoxFace}
 
 
 class Step(NamedTuple):
@@ -662,7 +684,11 @@ class Runner:
             for step in steps(states):
                 done.append(step.action)
                 desktop_state = desktop.ask(step.action)
-                self.page.act(step.action)
+                try:
+                    self.page.act(step.action)
+                except EngineCannot as cannot:
+                    print(f"  {name}: ends at `{step.action}` ({cannot})")
+                    break
                 if hearing_point(step.action, states[-1]):
                     desktop_state = desktop.ask(f"wait {SOUND_THEN_WORDS_MS}")
                     self.page.act(f"wait {SOUND_THEN_WORDS_MS}")
@@ -736,14 +762,21 @@ def arguments():
                         "report prints them")
     parser.add_argument("--verbose", action="store_true", help="print the states after each action")
     parser.add_argument("--throttle", type=float, default=1,
-                        help="slow the page's CPU this many times, as on a low-end Chromebook")
-    return parser.parse_args()
+                        help="slow the page's CPU this many times, as on a low-end Chromebook "
+                        "(Chromium only)")
+    parser.add_argument("--engine", choices=ENGINES, default="chromium",
+                        help="the browser engine the page runs in (WebKit's needs DISPLAY)")
+    args = parser.parse_args()
+    if args.throttle != 1 and args.engine != "chromium":
+        parser.error("--throttle slows Chromium only")
+    return args
 
 
 def main():
     args = arguments()
     started = time.monotonic()
-    page = Page(args.page, args.throttle)
+    page = Page(args.page, args.throttle) if args.engine == "chromium" else \
+        ENGINES[args.engine](args.page)
     runner = Runner(args.desktop, page, args.verbose)
     try:
         if args.sequence is not None:

@@ -70,9 +70,9 @@ class WebKitPage(EnginePage):
 
 class FirefoxPage(EnginePage):
     """Firefox in a profile of its own, its pixel ratio set by preference; headless unless asked
-    for a window on the X server (for a screen reader)."""
+    for a window on the X server (for a screen reader); arguments are added to its command."""
 
-    def __init__(self, path, width=1020, height=556, ratio=1.0, headless=True):
+    def __init__(self, path, width=1020, height=556, ratio=1.0, headless=True, arguments=()):
         super().__init__(path)
         self.home = tempfile.TemporaryDirectory()
         profile = pathlib.Path(self.home.name) / "profile"
@@ -92,7 +92,7 @@ class FirefoxPage(EnginePage):
             for name, value in preferences.items()))
         self.process = subprocess.Popen(
             ["firefox-esr", *(["--headless"] if headless else []), "--marionette", "--no-remote",
-             "--profile", str(profile)],
+             "--profile", str(profile), *arguments],
             env={**os.environ, "HOME": self.home.name}, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         self.received = b""
