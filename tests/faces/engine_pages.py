@@ -31,6 +31,11 @@ KEY_VALUES = {
 }
 MODIFIER_VALUES = {"Shift": "\ue008", "Ctrl": "\ue009", "Alt": "\ue00a"}
 
+# Two presses this close in time and place are a double click to GTK (its defaults, 400 ms and
+# 5 pixels) and to Firefox: the desktop's actions never make one.
+DOUBLE_CLICK_SECONDS = 0.5
+DOUBLE_CLICK_PIXELS = 5
+
 # The wheel's notch, in CSS pixels, as a mouse's notch scrolls in the engines and in Chromium.
 NOTCH = 100
 
@@ -116,7 +121,11 @@ class WebDriverInput:
         return math.floor(point[0]), math.floor(point[1])
 
     def pointer(self, x, y, *then):
-        """The mouse moved to (x, y) at once, then pressed, paused and released as asked."""
+        """The mouse moved to (x, y) at once, then pressed, paused and released as asked. A press
+        waits until it cannot make a double click with the one before, as the actions' clicks
+        are single clicks."""
+        if then:
+            self.single_click_at(x, y)
         actions = [{"type": "pointerMove", "origin": "viewport", "x": x, "y": y, "duration": 0}]
         for kind, ms in then:
             if kind == "pause":
@@ -125,6 +134,12 @@ class WebDriverInput:
                 actions.append({"type": f"pointer{kind.capitalize()}", "button": 0})
         self.perform([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                        "actions": actions}])
+
+    def single_click_at(self, x, y):
+        last_x, last_y, last_time = getattr(self, "last_press", (None, None, 0))
+        if last_x is not None and max(abs(x - last_x), abs(y - last_y)) <= DOUBLE_CLICK_PIXELS:
+            time.sleep(max(0, last_time + DOUBLE_CLICK_SECONDS - time.monotonic()))
+        self.last_press = (x, y, time.monotonic())
 
     def keys(self, actions):
         self.perform([{"type": "key", "id": "keyboard", "actions": actions}])
