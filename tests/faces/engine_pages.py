@@ -151,6 +151,8 @@ class WebKitInput(WebDriverInput, WebKitPage):
     manager a new window has none, and the page would take no focus events)."""
 
     def __init__(self, path):
+        # Without an X server WebKitWebDriver waits for its browser for ever.
+        assert os.environ.get("DISPLAY"), "WebKit's browser needs an X server: set DISPLAY"
         for name in ("GDK_SCALE", "GDK_DPI_SCALE"):
             os.environ.pop(name, None)
         self.path = path
@@ -158,9 +160,15 @@ class WebKitInput(WebDriverInput, WebKitPage):
         self.start()
 
     def start(self):
-        WebKitPage.__init__(self, self.path, *VIEWPORT)
-        self.wheel_sent = False
-        self.focus_window()
+        self.driver = None
+        try:
+            WebKitPage.__init__(self, self.path, *VIEWPORT)
+            self.wheel_sent = False
+            self.focus_window()
+        except Exception:  # a browser that could not be set up is not left running
+            if self.driver is not None:
+                self.driver.quit()
+            raise
 
     def focus_window(self):
         windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "MiniBrowser"],
@@ -254,7 +262,14 @@ class FirefoxInput(WebDriverInput, FirefoxPage):
 
     def __init__(self, path):
         self.on_page = False  # until then the start page, which has no module
-        super().__init__(path, *VIEWPORT, ratio=1.0, arguments=["-remote-allow-system-access"])
+        try:
+            super().__init__(path, *VIEWPORT, ratio=1.0,
+                             arguments=["-remote-allow-system-access"])
+        except Exception:  # a Firefox that could not be set up is not left running
+            if hasattr(self, "process"):
+                self.process.kill()
+                self.process.wait()
+            raise
 
     def navigate(self, uri):
         super().navigate(uri)
