@@ -368,8 +368,8 @@ def key_of(name):
 
 class Page:
     """The page in headless Chromium, driven by the DevTools Protocol's input events. The other
-    engines' pages (engine_pages) read the page as this one does, and act through their own
-    drivers: they take its place before it in their classes."""
+    engines' pages (WebKitFace, FirefoxFace) read the page as this one does, their own drivers'
+    methods (engine_pages) coming before these."""
 
     def __init__(self, path, throttle=1):
         self.uri = pathlib.Path(path).resolve().as_uri()
