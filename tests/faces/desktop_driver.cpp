@@ -471,22 +471,16 @@ class Driver {
         });
     }
 
-    // No window manager runs on the offscreen platform: when a box has closed, nothing activates
-    // the window again, as a desktop's window manager does for the window a dialog belonged to.
-    bool ActivateAsAWindowManagerDoes() {
-        if (QApplication::activeWindow() != nullptr ||
-            QApplication::activePopupWidget() != nullptr || !form_.isVisible()) {
-            return false;
-        }
-        form_.activateWindow();
-        return true;
-    }
-
-    // Every action frame still open and every event loop beyond the main one wait in a box.
+    // Every action frame still open and every event loop beyond the main one wait in a box, and
+    // the window manager has given the keyboard to the box that opened last, or back to the
+    // window once the boxes have closed.
     bool Settled() const {
         const int boxes = VisibleModalWindows();
         const int nestedLoops = QThread::currentThread()->loopLevel() - 1;
-        return !stepPending_ && openFrames_ <= boxes && nestedLoops == boxes;
+        const QWidget* modal = QApplication::activeModalWidget();
+        const QWidget* expected = modal != nullptr ? modal : &form_;
+        const bool active = QApplication::activeWindow() == expected || !form_.isVisible();
+        return !stepPending_ && openFrames_ <= boxes && nestedLoops == boxes && active;
     }
 
     void Poll() {
@@ -494,7 +488,6 @@ class Driver {
         settledPolls_ = Settled() ? settledPolls_ + 1 : 0;
         if (settledPolls_ < 2) return;
         settledPolls_ = 0;
-        if (ActivateAsAWindowManagerDoes()) return;
         if (!steps_.empty()) {
             RunNextStep();
             return;

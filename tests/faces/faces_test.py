@@ -3,10 +3,11 @@
 every action the state the user sees is compared. At the first difference a sequence stops, both
 graph pictures are saved as PNG and the action, the sequence and both states are reported.
 
-The desktop is faces_desktop (under the offscreen platform), the page runs in headless Chromium
-driven by real input events through the DevTools Protocol, or with --engine in WebKit or Firefox
-driven by WebDriver's input actions (engine_pages). Each sequence starts from a freshly started
-window and a freshly loaded page.
+The desktop is faces_desktop on an X server of the test's own (Xvfb, with openbox), as on the
+X11 desktop that pupils run; the page runs in headless Chromium driven by real input events
+through the DevTools Protocol, or with --engine in WebKit or Firefox driven by WebDriver's input
+actions (engine_pages). Each sequence starts from a freshly started window and a freshly loaded
+page.
 
 Usage: faces_test.py FACES_DESKTOP PAGE [--random N --length L [--seed S]] [--random-only]
                      [--engine chromium|webkit|firefox]
@@ -16,12 +17,15 @@ whose name holds a text, --verbose prints both states after every action.
 """
 
 import argparse
+import atexit
 import base64
+import ctypes
 import json
 import os
 import pathlib
 import random
 import select
+import signal
 import subprocess
 import sys
 import tempfile
@@ -70,8 +74,6 @@ class Row(NamedTuple):
     expect: dict = {}
 
 
-BOX_TELLS = ("what an action tells waits for its failure box to close, on the page as on an X11 "
-             "desktop; the offscreen desktop has no window activation and tells it at once")
 # A point of the hearing mode is told once its sound has played (0.3 s): both faces are read after.
 SOUND_THEN_WORDS_MS = 450
 
@@ -185,17 +187,18 @@ TABLE = [
                                    "key Return", "click OK"]),
     Row("undo in the function list",
         ["click ComboBoxKansuu", "key Ctrl+A", "type x", "key Ctrl+Z"]),
-    # Ctrl+Shift+Z and Ctrl+Y redo; each undo or redo of the list's text runs its command.
+    # Ctrl+Shift+Z redoes; each undo or redo of the list's text runs its command.
     Row("undo and redo in the function list",
         ["click ComboBoxKansuu", "key Ctrl+A", "type x", "click OK", "key Ctrl+Z", "click OK",
-         "key Ctrl+Shift+Z", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Y"],
+         "key Ctrl+Shift+Z", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Shift+Z"],
         expect={4: {"combo": "1／(1－ｘ)"}, 6: {"combo": "x"}, 10: {"combo": "x"}}),
     # An undo selects what its run replaced; typing straight after a redo, or after a key that
     # moves no caret, joins the run before it.
     Row("undo and redo in a field",
-        [*graduation(50), "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Z", "type 7", "key Ctrl+Y",
-         "key Ctrl+Z", "key Ctrl+Shift+Z", "type 9", "key Left", "key Ctrl+Z", "type 3",
-         "key Right", "type 4", "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Y", "key Ctrl+Y"],
+        [*graduation(50), "key Ctrl+Z", "key Ctrl+Shift+Z", "key Ctrl+Z", "type 7",
+         "key Ctrl+Shift+Z", "key Ctrl+Z", "key Ctrl+Shift+Z", "type 9", "key Left", "key Ctrl+Z",
+         "type 3", "key Right", "type 4", "key Ctrl+Z", "key Ctrl+Z", "key Ctrl+Shift+Z",
+         "key Ctrl+Shift+Z"],
         expect={3: {"editOne": "100"}, 4: {"editOne": "50"}, 6: {"editOne": "7"},
                 7: {"editOne": "7"}, 10: {"editOne": "79"}, 12: {"editOne": "100"},
                 15: {"editOne": "34"}, 16: {"editOne": "100"}, 19: {"editOne": "34"}}),
@@ -232,14 +235,68 @@ TABLE = [
 ]
 
 
+def end_with_this_process():
+    """Has the child ended when this script ends, however it ends (a test's time running out)."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
+
+
+class XServer:
+    """An X server of the test's own (Xvfb) with a window manager (openbox), as on the X11 desktop
+    that pupils run: its keyboard rules, and the window manager activating a new window, and the
+    window a box belonged to when the box closes. KINJI_FACES_DISPLAY names the display (":91");
+    the server takes a free one otherwise."""
+
+    def __init__(self):
+        self.folder = tempfile.TemporaryDirectory(prefix="kinji-faces-x-")
+        self.display = os.environ.get("KINJI_FACES_DISPLAY")
+        read, write = os.pipe()
+        where = [self.display] if self.display else ["-displayfd", str(write)]
+        self.server = subprocess.Popen(
+            ["Xvfb", *where, "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            pass_fds=() if self.display else (write,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, preexec_fn=end_with_this_process)
+        os.close(write)
+        with os.fdopen(read) as answer:
+            self.display = self.display or f":{answer.readline().strip()}"
+        self.env = {**os.environ, "DISPLAY": self.display, "QT_QPA_PLATFORM": "xcb",
+                    "XDG_RUNTIME_DIR": self.folder.name}
+        self.wait_for(lambda: self.query("-root"), "the X server")
+        self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, preexec_fn=end_with_this_process)
+        self.wait_for(lambda: "window id" in self.query("-root", "_NET_SUPPORTING_WM_CHECK"),
+                      "openbox")
+
+    def query(self, *arguments):
+        done = subprocess.run(["xprop", *arguments], env=self.env, capture_output=True, text=True)
+        return done.stdout if done.returncode == 0 else ""
+
+    def wait_for(self, condition, what):
+        deadline = time.monotonic() + 20
+        while not condition():
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{what} did not start on {self.display}")
+            time.sleep(0.05)
+
+    def close(self):
+        for process in (self.manager, self.server):
+            process.terminate()
+            process.wait()
+        self.folder.cleanup()
+
+
 class Desktop:
-    """faces_desktop, one action a line in, one state a line out."""
+    """faces_desktop, one action a line in, one state a line out, on the test's X server."""
+
+    server = None  # one for the whole run, started with the first window
 
     def __init__(self, program):
+        if Desktop.server is None:
+            Desktop.server = XServer()
+            atexit.register(Desktop.server.close)
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
             [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
-            env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+            env=Desktop.server.env)
         self.pending = b""
         self.layout = self.read()["layout"]
 
@@ -673,7 +730,7 @@ class Runner:
         finally:
             desktop.close()
 
-    def run(self, name, steps, compare_start=False, untold=()):
+    def run(self, name, steps, compare_start=False):
         desktop = Desktop(self.program)
         done = []
         try:
@@ -699,7 +756,7 @@ class Runner:
                 if self.verbose:
                     show_states(step.action, desktop_state, page_state)
                 self.compare(name, done, desktop_state, page_state, step.inherent, step.expected,
-                             desktop, untold)
+                             desktop)
                 states.append(desktop_state)
             self.record(name, True, f" ({len(done)} actions)")
         except Difference as difference:
@@ -712,11 +769,8 @@ class Runner:
         finally:
             desktop.close()
 
-    def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop,
-                untold=()):
-        excused = set(inherent) | ({"session"} if inherent else set()) | set(untold)
-        if desktop_state["box"] is not None or page_state["box"] is not None:
-            excused.add("told")  # BOX_TELLS
+    def compare(self, name, done, desktop_state, page_state, inherent, expected, desktop):
+        excused = set(inherent) | ({"session"} if inherent else set())
         differing = [key for key in STATE_KEYS
                      if key not in excused and desktop_state[key] != page_state[key]]
         wrong = [key for key, value in expected.items()
@@ -792,12 +846,7 @@ def main():
             print(f"random part: seed {seed}, {args.random} sequences of {args.length} actions")
             rng = random.Random(seed)
             for number in range(1, args.random + 1):
-                # What is told is left to the table's rows: the offscreen desktop tells a
-                # failure's description once its window is activated again after the box, which
-                # the offscreen platform does not always do (a box over the open drop-down, a box
-                # after a box), while the page tells it as the box closes.
-                runner.run(f"random {number} (seed {seed})", random_steps(rng, args.length),
-                           untold=("told",))
+                runner.run(f"random {number} (seed {seed})", random_steps(rng, args.length))
     finally:
         page.close()
     passed = runner.results.count(True)
