@@ -192,6 +192,16 @@ TABLE = [
         ["click ComboBoxKansuu", "key Ctrl+A", "type x", "click OK", "key Ctrl+Z", "click OK",
          "key Ctrl+Shift+Z", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Shift+Z"],
         expect={4: {"combo": "1／(1－ｘ)"}, 6: {"combo": "x"}, 10: {"combo": "x"}}),
+    # Ctrl+Y is Windows' redo, not X11's.
+    Row("Ctrl+Y redoes nothing",
+        [*graduation(50), "key Ctrl+Z", "key Ctrl+Y", "click ComboBoxKansuu", "key Ctrl+A",
+         "type x", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Y"],
+        expect={4: {"editOne": "100"}, 11: {"combo": "1／(1－ｘ)", "box": None}}),
+    # Left or Right on a selection puts the caret at that end of it.
+    Row("Left and Right on a selection",
+        [*graduation(123), "key Shift+Left", "key Left", "type 7", "key Shift+Left",
+         "key Shift+Left", "key Right", "type 8"],
+        expect={5: {"editOne": "1273"}, 9: {"editOne": "12783"}}),
     # An undo selects what its run replaced; typing straight after a redo, or after a key that
     # moves no caret, joins the run before it.
     Row("undo and redo in a field",
