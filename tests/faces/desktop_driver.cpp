@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -89,6 +90,9 @@ int VisibleModalWindows() {
 // than either face draws).
 constexpr int kFieldEndInset = 2;
 constexpr int kListArrow = 28;
+
+// How long an answer waits for the window manager to activate the window.
+constexpr qint64 kActivationMs = 2000;
 
 // Where a click on the widget lands, in its own coordinates.
 QPoint ClickPoint(const QWidget* widget) {
@@ -471,16 +475,32 @@ class Driver {
         });
     }
 
-    // Every action frame still open and every event loop beyond the main one wait in a box, and
-    // the window manager has given the keyboard to the box that opened last, or back to the
-    // window once the boxes have closed.
-    bool Settled() const {
+    // Every action frame still open and every event loop beyond the main one wait in a box.
+    bool Idle() const {
         const int boxes = VisibleModalWindows();
         const int nestedLoops = QThread::currentThread()->loopLevel() - 1;
+        return !stepPending_ && openFrames_ <= boxes && nestedLoops == boxes;
+    }
+
+    // The window manager has given the keyboard to the box that opened last, or back to the
+    // window once its boxes have closed.
+    bool Active() const {
         const QWidget* modal = QApplication::activeModalWidget();
         const QWidget* expected = modal != nullptr ? modal : &form_;
-        const bool active = QApplication::activeWindow() == expected || !form_.isVisible();
-        return !stepPending_ && openFrames_ <= boxes && nestedLoops == boxes && active;
+        return QApplication::activeWindow() == expected || !form_.isVisible();
+    }
+
+    // The activation may never come: where a box closes and the drop-down opens straight after
+    // (a press on the list's arrow that opened the box), Qt can leave the window inactive on a
+    // busy machine. After a while the answer shows the window so.
+    bool Settled() {
+        if (!Idle()) {
+            inactive_.invalidate();
+            return false;
+        }
+        if (Active()) return true;
+        if (!inactive_.isValid()) inactive_.start();
+        return inactive_.hasExpired(kActivationMs);
     }
 
     void Poll() {
@@ -488,6 +508,7 @@ class Driver {
         settledPolls_ = Settled() ? settledPolls_ + 1 : 0;
         if (settledPolls_ < 2) return;
         settledPolls_ = 0;
+        inactive_.invalidate();
         if (!steps_.empty()) {
             RunNextStep();
             return;
@@ -507,6 +528,8 @@ class Driver {
     // Steps started whose function has not returned: each beyond the visible boxes is still busy.
     int openFrames_ = 0;
     int settledPolls_ = 0;
+    // Since when the window has waited for the window manager's activation alone.
+    QElapsedTimer inactive_;
 };
 
 }  // namespace
