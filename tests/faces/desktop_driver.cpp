@@ -113,21 +113,22 @@ QPoint ClickPoint(const QWidget* widget) {
 // Mouse events go to the widget's top-level window at the widget's point, as the window system
 // delivers them: Qt finds the widget under the pointer, moves the focus and blocks a window
 // behind a modal box.
-void Mouse(QTest::MouseAction action, QWidget* widget, QPoint at) {
+void Mouse(QTest::MouseAction action, QWidget* widget, QPoint at,
+           Qt::MouseButton button = Qt::LeftButton) {
     QWidget* top = widget->window();
     const QPoint point = widget->mapTo(top, at);
     switch (action) {
         case QTest::MousePress:
-            QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, point);
+            QTest::mousePress(top->windowHandle(), button, {}, point);
             break;
         case QTest::MouseRelease:
-            QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, point);
+            QTest::mouseRelease(top->windowHandle(), button, {}, point);
             break;
         case QTest::MouseMove:
             QTest::mouseMove(top->windowHandle(), point);
             break;
         default:
-            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, point);
+            QTest::mouseClick(top->windowHandle(), button, {}, point);
             break;
     }
 }
@@ -347,6 +348,12 @@ class Driver {
         if (verb == QStringLiteral("click") && (rest == QStringLiteral("OK") || Control(rest))) {
             return std::vector<Step>{[this, rest] { MoveTo(rest); }, [this, rest] { Click(rest); }};
         }
+        // The list's arrow, as the page names it.
+        if (verb == QStringLiteral("click") && rest == QStringLiteral("KansuuDrop")) {
+            return std::vector<Step>{
+                [this] { Mouse(QTest::MouseMove, form_.ComboBoxKansuu, ListArrowPoint()); },
+                [this] { ClickListArrow(); }};
+        }
         if (verb == QStringLiteral("hold") && words.size() == 2 && Control(words[0]) != nullptr) {
             return std::vector<Step>{[this, words] { Hold(words[0], words[1].toInt()); }};
         }
@@ -357,13 +364,18 @@ class Driver {
         if (verb == QStringLiteral("paste")) {
             return std::vector<Step>{[this, rest] { Paste(rest); }};
         }
-        if ((verb == QStringLiteral("move") || verb == QStringLiteral("press")) &&
+        // A move, a press or a middle button's click at a point of the graph area.
+        if ((verb == QStringLiteral("move") || verb == QStringLiteral("press") ||
+             verb == QStringLiteral("middle")) &&
             words.size() == 2) {
             const QPoint at(words[0].toInt(), words[1].toInt());
             const auto move = [this, at] { Mouse(QTest::MouseMove, form_.ImageZahyou, at); };
             if (verb == QStringLiteral("move")) return std::vector<Step>{move};
-            return std::vector<Step>{
-                move, [this, at] { Mouse(QTest::MouseClick, form_.ImageZahyou, at); }};
+            const Qt::MouseButton button =
+                verb == QStringLiteral("press") ? Qt::LeftButton : Qt::MiddleButton;
+            return std::vector<Step>{move, [this, at, button] {
+                                         Mouse(QTest::MouseClick, form_.ImageZahyou, at, button);
+                                     }};
         }
         const int index = words.value(0).toInt();
         if (verb == QStringLiteral("pick") && index >= 0 && index < form_.ComboBoxKansuu->count()) {
@@ -393,10 +405,12 @@ class Driver {
         if (QWidget* widget = Control(name)) Mouse(QTest::MouseClick, widget, ClickPoint(widget));
     }
 
-    void ClickListArrow() {
-        QComboBox* combo = form_.ComboBoxKansuu;
-        Mouse(QTest::MouseClick, combo, QPoint(combo->width() - 8, combo->height() / 2));
+    QPoint ListArrowPoint() const {
+        const QComboBox* combo = form_.ComboBoxKansuu;
+        return {combo->width() - 8, combo->height() / 2};
     }
+
+    void ClickListArrow() { Mouse(QTest::MouseClick, form_.ComboBoxKansuu, ListArrowPoint()); }
 
     void Hold(const QString& name, int ms) {
         QWidget* widget = Control(name);

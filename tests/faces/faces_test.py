@@ -162,6 +162,12 @@ TABLE = [
     origin_row("origin by keyboard after a draw",
                ["click ButtonGenten", "move 300 200", "click ButtonByouga", "key Left",
                 "key Return"]),
+    # The page has not drawn at the pointer when the click's move fails.
+    Row("while the origin follows, graduation -0, then a click on the graph",
+        ["click ButtonGenten", *graduation("-0"), "click ImageZahyou", "click OK"],
+        notes={index: NOTHING_DRAWS for index in range(6)},
+        expect={4: {"box": "ゼロによる除算.", "focus": "OK", "following": True},
+                5: {"box": None, "focus": "EditOne", "following": True}}),
     origin_row("a failing move and a press back to back",
                ["click ButtonGenten", "move 300 200", *graduation("-0"), "press 310 210",
                 "click OK"],
@@ -180,6 +186,25 @@ TABLE = [
                expect={3: {"focus": "ImageZahyou", "following": True}}),
     Row("arrow keys in the function list",
         ["click ComboBoxKansuu", "key Down", "key Down", "key Up"]),
+    Row("Shift with an arrow key in the function list steps it too",
+        ["click ComboBoxKansuu", "key Shift+Down", "key Shift+Down", "key Shift+Up"],
+        expect={1: {"combo": "√(1－ｘ)"}, 2: {"combo": "ｅ^ｘ"}, 3: {"combo": "√(1－ｘ)"}}),
+    # The open drop-down keeps the keyboard: Tab moves nowhere, Down moves in it, Return picks.
+    Row("Tab with the drop-down open",
+        ["click ComboBoxKansuu", "key Alt+Down", "key Tab", "key Shift+Tab", "key Down",
+         "key Return"],
+        expect={2: {"focus": "ComboBoxKansuu"}, 3: {"focus": "ComboBoxKansuu"},
+                4: {"combo": "1／(1－ｘ)"}, 5: {"combo": "√(1－ｘ)"}}),
+    # The failure of the field left comes first; the drop-down opens once its box has closed.
+    Row("a bad graduation, then the list's arrow",
+        [*graduation(" 30 "), "click KansuuDrop", "click OK", "key Escape"],
+        expect={3: {"box": "' 30 ' は整数ではありません."},
+                4: {"box": None, "focus": "ComboBoxKansuu"}}),
+    # X11 pastes the selection with the middle button into the field clicked, and the graph area
+    # is none.
+    Row("the middle button on the graph pastes nothing",
+        ["click ComboBoxKansuu", "middle 300 200"],
+        expect={1: {"box": None, "focus": "ComboBoxKansuu", "combo": "1／(1－ｘ)"}}),
     Row("a held arrow repeats", ["hold UpDownUp 1050"],
         notes={0: {"editKousuu": HELD_ARROW}},
         expect={0: {"editKousuu": lambda text: 8 <= int(text) <= 12}}),
@@ -556,6 +581,14 @@ class Page:
         self.mouse("mouseMoved", x, y)
         self.mouse("mousePressed", x, y)
         self.mouse("mouseReleased", x, y)
+
+    def do_middle(self, rest):
+        """The middle button clicked at a point of the graph area."""
+        x, y = self.area_point(rest)
+        self.mouse("mouseMoved", x, y)
+        for kind, buttons in (("mousePressed", 4), ("mouseReleased", 0)):
+            self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="middle",
+                     buttons=buttons, clickCount=1)
 
     def do_pick(self, index):
         """The list's arrow opens it, a click on the entry picks it."""
