@@ -9,6 +9,10 @@
 // A box may also open from an event that an action posted (the pointer that the origin button
 // moves): so it is also every nested event loop that must be a visible box. The next action then
 // starts from a timer too, inside the box's loop when one is open.
+//
+// With --managed a window manager runs (the faces test's openbox) and activates the window again
+// when a box closes; without, the driver does so itself, where nothing else would (the offscreen
+// platform, a bare X server).
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -211,7 +215,7 @@ Qt::Key TypedKey(char32_t c) {
 
 class Driver {
   public:
-    explicit Driver(FormMainWindow& form) : form_(form) {
+    Driver(FormMainWindow& form, bool managed) : form_(form), managed_(managed) {
         poll_.setInterval(1);
         QObject::connect(&poll_, &QTimer::timeout, &form_, [this] { Poll(); });
     }
@@ -504,15 +508,26 @@ class Driver {
         return QApplication::activeWindow() == expected || !form_.isVisible();
     }
 
-    // The activation may never come: where a box closes and the drop-down opens straight after
-    // (a press on the list's arrow that opened the box), Qt can leave the window inactive on a
-    // busy machine. After a while the answer shows the window so.
+    // Without a window manager: when a box has closed, nothing activates the window again, as a
+    // window manager does for the window a dialog belonged to.
+    bool ActivateAsAWindowManagerDoes() {
+        if (managed_ || QApplication::activeWindow() != nullptr ||
+            QApplication::activePopupWidget() != nullptr || !form_.isVisible()) {
+            return false;
+        }
+        form_.activateWindow();
+        return true;
+    }
+
+    // The window manager's activation may never come: where a box closes and the drop-down opens
+    // straight after (a press on the list's arrow that opened the box), Qt can leave the window
+    // inactive on a busy machine. After a while the answer shows the window so.
     bool Settled() {
         if (!Idle()) {
             inactive_.invalidate();
             return false;
         }
-        if (Active()) return true;
+        if (!managed_ || Active()) return true;
         if (!inactive_.isValid()) inactive_.start();
         return inactive_.hasExpired(kActivationMs);
     }
@@ -523,6 +538,7 @@ class Driver {
         if (settledPolls_ < 2) return;
         settledPolls_ = 0;
         inactive_.invalidate();
+        if (ActivateAsAWindowManagerDoes()) return;
         if (!steps_.empty()) {
             RunNextStep();
             return;
@@ -533,6 +549,7 @@ class Driver {
     }
 
     FormMainWindow& form_;
+    const bool managed_;
     QTimer poll_;
     std::deque<Step> steps_;
     // A command is running: its steps, then its answer.
@@ -560,7 +577,7 @@ int main(int argc, char* argv[]) {
         std::fputs("faces_desktop: the window did not become active\n", stderr);
         return 1;
     }
-    kinji::Driver driver(form);
+    kinji::Driver driver(form, QCoreApplication::arguments().contains(QStringLiteral("--managed")));
     driver.Start();
     return QApplication::exec();
 }

@@ -330,8 +330,8 @@ class Desktop:
             atexit.register(Desktop.server.close)
         self.log = tempfile.TemporaryFile()
         self.process = subprocess.Popen(
-            [program], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log,
-            env=Desktop.server.env)
+            [program, "--managed"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=self.log, env=Desktop.server.env)
         self.pending = b""
         self.layout = self.read()["layout"]
 
