@@ -118,6 +118,10 @@ HELD_ARROW = ("each face counts its repeats by its own clock, at the same delay 
               "on a loaded machine a repeat near the release may fall on either side of it; "
               "both must have repeated (2 + 9 steps in 1050 ms)")
 
+X11_LINE_KEYS = ("X11's Ctrl+K and Ctrl+U delete to the field's end and up to the caret on the "
+                 "desktop, as in its other programs; a browser has its own uses for them, which a "
+                 "page leaves to it")
+
 ENDLESS_BOXES = ["click ButtonGenten", *graduation(0), "move 300 200", "click OK", "move 310 210",
                  "click OK"]
 NOTHING_DRAWS = {"picture": POINTER + "; with graduation 0 no move draws, so the first never comes"}
@@ -222,6 +226,9 @@ TABLE = [
         [*graduation(50), "key Ctrl+Z", "key Ctrl+Y", "click ComboBoxKansuu", "key Ctrl+A",
          "type x", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Y"],
         expect={4: {"editOne": "100"}, 11: {"combo": "1／(1－ｘ)", "box": None}}),
+    Row("Ctrl+K and Ctrl+U in a field", ["click EditOne", "key Left", "key Ctrl+K", "key Ctrl+U"],
+        notes={2: {"editOne": X11_LINE_KEYS}, 3: {"editOne": X11_LINE_KEYS}},
+        expect={3: {"focus": "EditOne", "box": None}}),
     # Left or Right on a selection puts the caret at that end of it.
     Row("Left and Right on a selection",
         [*graduation(123), "key Shift+Left", "key Left", "type 7", "key Shift+Left",
