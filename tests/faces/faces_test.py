@@ -157,6 +157,11 @@ TABLE = [
     Row("the keyboard in a failure box: Tab stays on OK, Return closes it",
         [*graduation("abc"), "click ButtonOne", "key Tab", "key Shift+Tab", "key Return"],
         expect={4: {"focus": "OK"}, 5: {"focus": "OK"}, 6: {"box": None, "focus": "ButtonOne"}}),
+    # Between the buttons an arrow key moves the focus, with Ctrl held too.
+    Row("arrow keys between the buttons",
+        ["click ButtonByouga", "key Left", "key Right", "key Ctrl+Left", "key Ctrl+Right"],
+        expect={1: {"focus": "ButtonGenten"}, 2: {"focus": "ButtonByouga"},
+                3: {"focus": "ButtonGenten"}, 4: {"focus": "ButtonByouga"}}),
     Row("tab order", ["click EditOne", *["key Tab"] * 7],
         notes={7: {"focus": TAB_LEAVES_PAGE}}),
     origin_row("tab order from the origin button", ["click ButtonGenten", "key Tab", "key Tab"]),
@@ -172,6 +177,14 @@ TABLE = [
         notes={index: NOTHING_DRAWS for index in range(6)},
         expect={4: {"box": "ゼロによる除算.", "focus": "OK", "following": True},
                 5: {"box": None, "focus": "EditOne", "following": True}}),
+    # The press's move fails, then the press itself once that box has closed: the first failure
+    # is told as its box closes, before the second box.
+    origin_row("a failure told between two boxes",
+               ["pick 2", "click ButtonGenten", "move 891 21", "key Right", "click ButtonOne",
+                "key Up", "type 28", "press 443 61", "click OK"],
+               expect={7: {"box": "範囲チェックエラー."},
+                       8: {"box": "範囲チェックエラー.",
+                           "told": lambda told: told.startswith("失敗しました：範囲")}}),
     origin_row("a failing move and a press back to back",
                ["click ButtonGenten", "move 300 200", *graduation("-0"), "press 310 210",
                 "click OK"],
