@@ -239,9 +239,9 @@ TABLE = [
         [*graduation(50), "key Ctrl+Z", "key Ctrl+Y", "click ComboBoxKansuu", "key Ctrl+A",
          "type x", "click OK", "key Ctrl+Z", "click OK", "key Ctrl+Y"],
         expect={4: {"editOne": "100"}, 11: {"combo": "1／(1－ｘ)", "box": None}}),
-    Row("Ctrl+K and Ctrl+U in a field", ["click EditOne", "key Left", "key Ctrl+K", "key Ctrl+U"],
-        notes={2: {"editOne": X11_LINE_KEYS}, 3: {"editOne": X11_LINE_KEYS}},
-        expect={3: {"focus": "EditOne", "box": None}}),
+    # Not Ctrl+U, which opens a tab of the page's source in Chromium, and the page is lost.
+    Row("Ctrl+K in a field", ["click EditOne", "key Left", "key Ctrl+K"],
+        notes={2: {"editOne": X11_LINE_KEYS}}, expect={2: {"focus": "EditOne", "box": None}}),
     # Left or Right on a selection puts the caret at that end of it.
     Row("Left and Right on a selection",
         [*graduation(123), "key Shift+Left", "key Left", "type 7", "key Shift+Left",
