@@ -304,6 +304,8 @@ class XServer:
     def __init__(self):
         self.folder = tempfile.TemporaryDirectory(prefix="kinji-faces-x-")
         self.display = os.environ.get("KINJI_FACES_DISPLAY")
+        if self.display and pathlib.Path(f"/tmp/.X{self.display.lstrip(':')}-lock").exists():
+            raise RuntimeError(f"another X server runs on {self.display}")
         read, write = os.pipe()
         where = [self.display] if self.display else ["-displayfd", str(write)]
         self.server = subprocess.Popen(
@@ -328,7 +330,7 @@ class XServer:
     def wait_for(self, condition, what):
         deadline = time.monotonic() + 20
         while not condition():
-            if time.monotonic() > deadline:
+            if time.monotonic() > deadline or self.server.poll() is not None:
                 raise RuntimeError(f"{what} did not start on {self.display}")
             time.sleep(0.05)
 
