@@ -539,7 +539,9 @@ const kAdvances = /*ADVANCES*/;
   // What changed, read out once by a screen reader; once the failure boxes are closed, as the
   // desktop's: a message read while a box is open would be cut off by the box's.
   let toldLater = "";
+  let tellings = 0;
   function Tell(text) {
+    tellings += 1;
     if (byId("FailureBox").open) {
       toldLater = text;
       return;
@@ -572,11 +574,15 @@ const kAdvances = /*ADVANCES*/;
       }
       FocusShown();
       if (!list.hidden && document.activeElement !== combo) OpenList(false);
-      if (toldLater !== "") Tell(toldLater);
-      toldLater = "";
+      // A press that waited for the box is a later action: what it tells, or a box it opens, comes
+      // before the words still waiting, which it drops if it tells words of its own.
       const press = pressAfterBox;
       pressAfterBox = null;
+      const waiting = toldLater;
+      toldLater = "";
+      const toldBefore = tellings;
       if (press) press();
+      if (waiting !== "" && tellings === toldBefore) Tell(waiting);
       return;
     }
     byId("FailureText").textContent = failures.shift();
@@ -666,9 +672,10 @@ const kAdvances = /*ADVANCES*/;
   });
   // A text field edits as the desktop's does: its own undo (Chromium's undo is one for the whole
   // page and would go on into another field), a run of typing undone at once, up to the last
-  // text the program put there, and redone with Ctrl+Shift+Z or Ctrl+Y until the next edit; an
-  // undo selects again what the run replaced, a redo leaves the caret after what it typed again;
-  // and Left or Right on a selection moves the caret one character from the selection's moving end.
+  // text the program put there, and redone with Ctrl+Shift+Z until the next edit (Ctrl+Y is no
+  // key of an X11 desktop's field); an undo selects again what the run replaced, a redo leaves the
+  // caret after what it typed again. Left or Right on a selection puts the caret at that end of
+  // it, as the browser does by itself.
   function EditAsOnTheDesktop(field) {
     const { undo, redo } = edits.get(field);
     let typing = false;
@@ -700,7 +707,7 @@ const kAdvances = /*ADVANCES*/;
       if (event.ctrlKey && !modified && (key === "y" || key === "z")) {
         event.preventDefault();
         const undoing = key === "z" && !event.shiftKey;
-        const redoing = (key === "z" && event.shiftKey) || (key === "y" && !event.shiftKey);
+        const redoing = key === "z" && event.shiftKey;
         if (undoing && undo.length > 0 && undo.at(-1).text !== field.value) step(undo, redo);
         else if (redoing && redo.length > 0) step(redo, undo);
         return;
@@ -713,13 +720,6 @@ const kAdvances = /*ADVANCES*/;
       // (Right at the end) leaves the run going.
       const back = moving === "ArrowLeft" || moving === "Home";
       if (start !== end || (back ? start > 0 : end < field.value.length)) typing = false;
-      const plain = !(event.shiftKey || event.ctrlKey || modified);
-      if (!moving.startsWith("Arrow") || start === end || !plain) return;
-      const caret = (field.selectionDirection === "backward" ? start : end) +
-        (moving === "ArrowLeft" ? -1 : 1);
-      const to = Math.min(Math.max(caret, 0), field.value.length);
-      field.setSelectionRange(to, to);
-      event.preventDefault();
     });
   }
   HoldToRepeat(byId("UpDownUp"), 1);
@@ -827,7 +827,8 @@ const kAdvances = /*ADVANCES*/;
   combo.addEventListener("keydown", (event) => {
     // The keys of an input method's composition are its own.
     if (event.isComposing) return;
-    const modified = event.altKey || event.ctrlKey || event.metaKey || event.shiftKey;
+    // Shift steps as the plain key does.
+    const modified = event.altKey || event.ctrlKey || event.metaKey;
     const key = KeyOf(event);
     const toggles = key === "F4" || (event.altKey && ["ArrowDown", "ArrowUp"].includes(key));
     const delta = { ArrowUp: -1, PageUp: -1, ArrowDown: 1, PageDown: 1 }[key];
@@ -835,6 +836,8 @@ const kAdvances = /*ADVANCES*/;
       OpenList(list.hidden);
     } else if (!list.hidden && key === "Escape") {
       OpenList(false);
+    } else if (!list.hidden && key === "Tab") {
+      // The open drop-down keeps the keyboard: Tab moves the focus nowhere.
     } else if (!list.hidden && key === "Enter" && highlighted >= 0) {
       PickFromList(highlighted);
     } else if (!list.hidden && delta !== undefined && !modified) {
@@ -898,6 +901,13 @@ const kAdvances = /*ADVANCES*/;
       event.preventDefault();
     }
   }, { capture: true });
+  // The middle button pastes the selection into the field it presses, as on X11, and nowhere else:
+  // an engine would paste it into the focused field, wherever the button is pressed.
+  for (const type of ["mouseup", "auxclick"]) {
+    windowElement.addEventListener(type, (event) => {
+      if (event.button === 1 && !(event.target instanceof HTMLInputElement)) event.preventDefault();
+    }, { capture: true });
+  }
   // Whether the focus is being moved with the keyboard.
   let tabbing = false;
   windowElement.addEventListener("keydown", (event) => (tabbing = KeyOf(event) === "Tab"), {
@@ -912,12 +922,13 @@ const kAdvances = /*ADVANCES*/;
     // A field reached with the keyboard has its text selected, so that typing replaces it.
     if (tabbing && event.target instanceof HTMLInputElement) event.target.select();
   });
-  // An arrow key on a button moves the focus to the control before or after it, as on the desktop.
+  // An arrow key on a button moves the focus to the control before or after it, as on the desktop,
+  // also with Ctrl.
   windowElement.addEventListener("keydown", (event) => {
     const forward = { ArrowLeft: false, ArrowUp: false, ArrowRight: true, ArrowDown: true }[
       KeyOf(event)];
     if (forward === undefined || !(event.target instanceof HTMLButtonElement)) return;
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.altKey || event.metaKey) return;
     const stops = layout.tabOrder.map(byId).filter(TakesFocus);
     const here = stops.indexOf(event.target);
     if (here < 0) return;
@@ -1050,10 +1061,20 @@ const kAdvances = /*ADVANCES*/;
     if (taken) event.preventDefault();
   });
 
-  window.addEventListener("resize", () => {
+  function Refit() {
     Fit();
     Act(() => call.setRatio(Ratio()));
-  });
+  }
+  window.addEventListener("resize", Refit);
+  // The window moved to a screen of another pixel ratio keeps its size: no resize says so.
+  function WatchRatio() {
+    const ratio = matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    ratio.addEventListener("change", () => {
+      Refit();
+      WatchRatio();
+    }, { once: true });
+  }
+  WatchRatio();
 
   // From a web server the page keeps itself for a class with no network, and can be installed with
   // an icon of its own (kinji-sw.js and kinji.webmanifest beside it); opened from a file it needs

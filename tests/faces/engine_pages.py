@@ -83,6 +83,10 @@ class WebDriverInput:
     def do_press(self, rest):
         self.pointer(*self.at(self.area_point(rest)), ("down", None), ("up", None))
 
+    def do_middle(self, rest):
+        """The middle button clicked at a point of the graph area."""
+        self.pointer(*self.at(self.area_point(rest)), ("down", None), ("up", None), button=1)
+
     def do_pick(self, index):
         """The list's arrow opens it, a click on the entry picks it."""
         self.do_click("KansuuDrop")
@@ -120,10 +124,10 @@ class WebDriverInput:
         """The viewport's whole pixel that holds the point (WebDriver's points are pixels)."""
         return math.floor(point[0]), math.floor(point[1])
 
-    def pointer(self, x, y, *then):
-        """The mouse moved to (x, y) at once, then pressed, paused and released as asked. A press
-        waits until it cannot make a double click with the one before, as the actions' clicks
-        are single clicks."""
+    def pointer(self, x, y, *then, button=0):
+        """The mouse moved to (x, y) at once, then its button (0 the left, 1 the middle) pressed,
+        paused and released as asked. A press waits until it cannot make a double click with the
+        one before, as the actions' clicks are single clicks."""
         if then:
             self.single_click_at(x, y)
         actions = [{"type": "pointerMove", "origin": "viewport", "x": x, "y": y, "duration": 0}]
@@ -131,7 +135,7 @@ class WebDriverInput:
             if kind == "pause":
                 actions.append({"type": "pause", "duration": ms})
             else:
-                actions.append({"type": f"pointer{kind.capitalize()}", "button": 0})
+                actions.append({"type": f"pointer{kind.capitalize()}", "button": button})
         self.perform([{"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                        "actions": actions}])
 
