@@ -1,5 +1,6 @@
 #include "controls/announcer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
@@ -13,7 +14,8 @@ Announcer::Announcer(QWidget* parent) : QLabel(parent) {
 void Announcer::Say(const QString& text) {
     waiting_ = text;
     QTimer::singleShot(0, this, [this] {
-        if (window()->isActiveWindow()) {
+        // A box that a later action opened meanwhile is active, or about to be.
+        if (window()->isActiveWindow() && QApplication::activeModalWidget() == nullptr) {
             SayNow();
         } else {
             window()->installEventFilter(this);

@@ -15,8 +15,9 @@ class Announcer : public QLabel {
 
     // Says the text once the events already posted are handled, so that a screen reader reads
     // first the control that the same action focused, then this: the later speech cuts the
-    // earlier short. While another window is active (a failure box) the text waits until the
-    // window is active again, when the screen reader has read the control that has the focus.
+    // earlier short. While another window is active (a failure box), or a box is open, the text
+    // waits until the window is active again, when the screen reader has read the control that
+    // has the focus; a text said meanwhile takes its place.
     void Say(const QString& text);
 
   protected:

@@ -177,14 +177,16 @@ TABLE = [
         notes={index: NOTHING_DRAWS for index in range(6)},
         expect={4: {"box": "ゼロによる除算.", "focus": "OK", "following": True},
                 5: {"box": None, "focus": "EditOne", "following": True}}),
-    # The press's move fails, then the press itself once that box has closed: the first failure
-    # is told as its box closes, before the second box.
-    origin_row("a failure told between two boxes",
+    # The press's move fails, then the press itself once that box has closed. The press is a later
+    # action: its words take the place of the first failure's, told once its own box has closed.
+    origin_row("a failure told after two boxes",
                ["pick 2", "click ButtonGenten", "move 891 21", "key Right", "click ButtonOne",
-                "key Up", "type 28", "press 443 61", "click OK"],
+                "key Up", "type 28", "press 443 61", "click OK", "click OK"],
                expect={7: {"box": "範囲チェックエラー."},
-                       8: {"box": "範囲チェックエラー.",
-                           "told": lambda told: told.startswith("失敗しました：範囲")}}),
+                       8: {"box": "範囲チェックエラー.", "told": "原点は左から 892、上から 21 ドット。"},
+                       9: {"box": None,
+                           "told": lambda told: told.startswith("失敗しました：範囲")
+                           and "原点を移動中" not in told}}),
     origin_row("a failing move and a press back to back",
                ["click ButtonGenten", "move 300 200", *graduation("-0"), "press 310 210",
                 "click OK"],
