@@ -36,6 +36,10 @@ void ShowErrorBox(QWidget* window, const QString& text) {
     }
     box->setText(text);
     box->exec();
+    // The window the box belonged to asks to be active again at once: a drop-down that the same
+    // press opens as the box closes would otherwise keep the window manager from activating it,
+    // and what the window then tells would wait for it.
+    if (window != nullptr) window->activateWindow();
 }
 
 FailureDisplay SetFailureDisplay(FailureDisplay display) {
