@@ -43,9 +43,11 @@ ComboBox::ComboBox(QWidget* parent, QRect geometry, int itemHeight) : QComboBox(
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
-// Alt+Down and F4 still open the list, and Ctrl with an arrow goes to the field.
+// Alt+Down and F4 still open the list, and Ctrl with an arrow goes to the field. With Shift an
+// arrow steps as without it: Qt's own step would go from its current row, not the window's.
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     int delta = 0;
     if (held == Qt::NoModifier) {
         switch (event->key()) {
