@@ -687,8 +687,9 @@ TYPED = ("0", "1", "2", "28", "29", "50", "51", "100", "-1", "abc", "１２", ""
          "2147483648", "$1F", "s")
 # Not Ctrl+Z: where failure boxes break a run of typing, the desktop's field and the page's group
 # what one undo takes back differently (the table holds the plain cases).
-RANDOM_KEYS = ("Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Shift+Right", "PageDown",
-               "Return", "Space", "Escape", "Ctrl+A", "Alt+T")
+RANDOM_KEYS = ("Tab", "Shift+Tab", "Left", "Right", "Up", "Down", "Shift+Left", "Shift+Right",
+               "Shift+Up", "Shift+Down", "Ctrl+Left", "PageDown", "Return", "Space", "Escape",
+               "Ctrl+A", "Ctrl+Y", "Alt+T")
 # In the hearing mode its own keys, which the session's state shows the effect of.
 HEARING_KEYS = ("H", "F", "P", "J", "Shift+J", "E", "Shift+E", "V", "Shift+V", "3", "A", "K",
                 "Left", "Shift+Right", "Home", "End", "Escape", "Tab", "Alt+T")
@@ -734,7 +735,8 @@ def random_action(rng, state):
     if (state.get("session") or {}).get("hearing") and rng.random() < 0.8:
         return f"key {rng.choice(HEARING_KEYS)}"
     while True:
-        kind = rng.choices(("click", "type", "key", "move", "press", "pick"), (5, 2, 4, 2, 1, 1))[0]
+        kind = rng.choices(("click", "type", "key", "move", "press", "pick", "middle"),
+                           (5, 2, 4, 2, 1, 1, 0.5))[0]
         if kind == "click":
             action = f"click {rng.choice(CONTROLS)}"
         elif kind == "type":
