@@ -47,6 +47,9 @@ class EngineCannot(Exception):
 # WebKitWebDriver (2.50, X11) delivers the first wheel action of a session to the page, and none
 # after it, whether in one perform, in several, or with the pointer moved between them.
 WHEEL_ONCE = "WebKitWebDriver sends a session's first notch of the wheel alone"
+# WebKitWebDriver (2.50, X11) releases the middle button as the left one: the middle stays held,
+# and the next press of the left makes no pointerdown.
+MIDDLE_HELD = "WebKitWebDriver leaves the middle button held after its click"
 
 
 def key_value(name, shifted):
@@ -210,6 +213,9 @@ class WebKitInput(WebDriverInput, WebKitPage):
             raise EngineCannot(WHEEL_ONCE)
         self.wheel_sent = True
         super().do_wheel(rest)
+
+    def do_middle(self, _):
+        raise EngineCannot(MIDDLE_HELD)
 
     def do_away(self, _):
         """Another window takes the page's place and closes: the page loses and regains focus."""
