@@ -115,12 +115,10 @@ const kAdvances = /*ADVANCES*/;
       Place(element, control.bounds, control.font);
       if (control.accessibleName !== "") element.setAttribute("aria-label", control.accessibleName);
       made.set(name, element);
-      // To a screen reader the field of a spin control is the spin button; a finger types its
-      // number on the number keypad.
-      if (control.kind === "upDown") {
-        made.get(control.associate).setAttribute("role", "spinbutton");
-        made.get(control.associate).setAttribute("inputmode", "numeric");
-      }
+      // To a screen reader the field of a spin control is the spin button. Each field takes a
+      // whole number, which a finger types on the number keypad.
+      if (control.kind === "upDown") made.get(control.associate).setAttribute("role", "spinbutton");
+      if (control.kind === "edit") element.setAttribute("inputmode", "numeric");
     }
     const stops = new Set(layout.tabOrder);
     for (const [name, element] of made) if (!stops.has(name)) windowElement.append(element);
@@ -512,10 +510,10 @@ const kAdvances = /*ADVANCES*/;
     if (location.hash !== shownAddress) location.reload();
   });
 
-  // A page may close only a tab that a script opened: where it cannot, it says that the program
-  // has ended, and offers to start it again, from the start-up picture.
+  // The page closes no tab, not even one it could (opened straight at the page from a course
+  // page's link): it says that the program has ended, and offers to start it again, from the
+  // start-up picture.
   function End() {
-    window.close();
     byId("stage").hidden = true;
     byId("TurnHint").hidden = true;
     byId("Ended").hidden = false;

@@ -138,7 +138,9 @@ def hit_areas(page, names=TARGETS):
       return report;
     """, names)
     assert all(result.values()), result
-    assert page.run("return document.getElementById('EditKousuu').inputMode") == "numeric"
+    # Both fields take a whole number: a finger types it on the number keypad.
+    for field in ("EditOne", "EditKousuu"):
+        assert page.run(f"return document.getElementById('{field}').inputMode") == "numeric", field
 
 
 # Each caption character's box and each control's, in the window's pixels, from their rectangles
@@ -526,6 +528,32 @@ def ending_and_starting_again(page):
     same_picture(page, [])
 
 
+def ending_in_a_tab_of_its_own(page):
+    """A tab opened at the page from a link to a new tab, as a course page opens it, is one a
+    script may close: 終了 still shows that the program has ended, with its way back, in it."""
+    first = page.driver.current_window_handle
+    page.run("window.open(arguments[0], '_blank', 'noopener')", page.uri)
+    deadline = time.monotonic() + 10
+    while len(page.driver.window_handles) < 2:
+        assert time.monotonic() < deadline, "no tab opened"
+        time.sleep(0.05)
+    tab = next(handle for handle in page.driver.window_handles if handle != first)
+    try:
+        page.driver.switch_to.window(tab)
+        page.wait_for("return document.body.dataset.ready === 'true'")
+        assert page.run("return history.length") == 1
+        page.click("ButtonClose")
+        time.sleep(0.5)  # a tab the page closed would be gone by then
+        assert tab in page.driver.window_handles, "終了 closed the tab"
+        assert page.text("EndedText") == "kinji を終了しました。"
+        assert page.run("return document.activeElement.id") == "Restart"
+    finally:
+        if len(page.driver.window_handles) > 1:
+            page.driver.switch_to.window(tab)
+            page.driver.close()
+        page.driver.switch_to.window(first)
+
+
 def lesson_link(page):
     page.open(LESSON)
     same_picture(page, LESSON_ACTIONS)
@@ -584,6 +612,7 @@ CASES = [
     (a_tap_outside_the_open_list, {"device": IPAD_LANDSCAPE}),
     (nothing_moves, {"device": IPAD_PORTRAIT}),
     (ending_and_starting_again, {}),
+    (ending_in_a_tab_of_its_own, {}),
     (lesson_link, {"device": IPAD_LANDSCAPE}),
     (lesson_link_with_a_refused_value, {}),
     (address_follows_commands, {}),
