@@ -12,6 +12,7 @@ Usage: GDK_SCALE=2 xvfb-run -a -s "-screen 0 2600x2600x24" classroom_test.py PAG
 Prints one line per case and closes with 'N passed, N failed'.
 """
 
+import collections
 import functools
 import math
 import subprocess
@@ -528,6 +529,43 @@ def ending_and_starting_again(page):
     same_picture(page, [])
 
 
+def ink_rows(rgb, width, box, ratio):
+    """The width of the ink in each row inside an element's box on the screen (its borders left
+    out): pixels far from the colour most of the inside has, for the rows that have any."""
+    left, top, right, bottom = (round(v * ratio) for v in box)
+    inset = 2 * math.ceil(ratio)
+    pixel = lambda x, y: rgb[3 * (y * width + x):3 * (y * width + x) + 3]
+    inside = [(x, y) for y in range(top + inset, bottom - inset)
+              for x in range(left + inset, right - inset)]
+    ground = collections.Counter(pixel(x, y) for x, y in inside).most_common(1)[0][0]
+    far = lambda x, y: max(abs(a - b) for a, b in zip(pixel(x, y), ground)) > 0x60
+    rows = collections.Counter(y for x, y in inside if far(x, y))
+    return [rows[y] for y in sorted(rows)]
+
+
+def arrows_under_forced_colours(page):
+    """Under forced colours, as Windows' high contrast sets them, the list's arrow and the spin
+    arrows are still triangles: the ink of each narrows toward its point."""
+    page.cdp("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+    try:
+        assert page.run("return matchMedia('(forced-colors: active)').matches")
+        boxes = page.run("""return Object.fromEntries(['KansuuDrop', 'UpDownUp', 'UpDownDown'].map(
+            (id) => { const r = document.getElementById(id).getBoundingClientRect();
+                      return [id, [r.left, r.top, r.right, r.bottom]]; }));""")
+        shot = page.screenshot()
+        width = int(subprocess.run(["identify", "-format", "%w", "png:-"], input=shot,
+                                   capture_output=True, check=True).stdout)
+        rgb = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=shot,
+                             capture_output=True, check=True).stdout
+        for name, box in boxes.items():
+            rows = ink_rows(rgb, width, box, page.run("return devicePixelRatio"))
+            toward_point = rows if name != "UpDownUp" else rows[::-1]
+            assert len(rows) >= 3 and toward_point[0] > toward_point[-1], (name, rows)
+            assert all(a >= b for a, b in zip(toward_point, toward_point[1:])), (name, rows)
+    finally:
+        page.cdp("Emulation.setEmulatedMedia", features=[])
+
+
 def ending_in_a_tab_of_its_own(page):
     """A tab opened at the page from a link to a new tab, as a course page opens it, is one a
     script may close: 終了 still shows that the program has ended, with its way back, in it."""
@@ -613,6 +651,7 @@ CASES = [
     (nothing_moves, {"device": IPAD_PORTRAIT}),
     (ending_and_starting_again, {}),
     (ending_in_a_tab_of_its_own, {}),
+    (arrows_under_forced_colours, {"device": IPAD_LANDSCAPE}),
     (lesson_link, {"device": IPAD_LANDSCAPE}),
     (lesson_link_with_a_refused_value, {}),
     (address_follows_commands, {}),
