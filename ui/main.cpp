@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -20,8 +21,10 @@ int main(int argc, char* argv[]) {
     kinji::ExitOnFatalMessages(true);
     QApplication app(argc, argv);
     kinji::ExitOnFatalMessages(false);
-    // Names the desktop entry, so that a Wayland desktop shows the window with its icon.
+    // Names the desktop entry, so that a Wayland desktop shows the window with its icon; an X11
+    // desktop takes the icon from the window.
     QGuiApplication::setDesktopFileName(QStringLiteral(KINJI_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/" KINJI_APP_ID ".png")));
     kinji::FormMainWindow form;
     form.ShowCentred();
     return QApplication::exec();

@@ -34,6 +34,10 @@ pid=$!
 win=$(find_window '近似多項式') || fail "the main window did not appear"
 sleep 0.5
 
+# The window carries the program's icon for the task bar: 256 by 256 pixels.
+icon=$(xprop -id "$win" -notype -f _NET_WM_ICON 32c '=$0,$1\n' _NET_WM_ICON)
+[ "$icon" = "_NET_WM_ICON=256,256" ] || fail "the window has no icon of 256 pixels: $icon"
+
 red_mask "$work/before.png"
 for _ in 1 2 3; do click_at 880 535; done  # 描く
 red_mask "$work/after.png"
