@@ -270,6 +270,17 @@ return problems;
 """
 
 
+def screen_rgb(page):
+    """The screenshot's width and height in device pixels and its bytes R, G, B."""
+    shot = page.screenshot()
+    width, height = (int(v) for v in subprocess.run(
+        ["identify", "-format", "%w %h", "png:-"], input=shot, capture_output=True,
+        check=True).stdout.split())
+    rgb = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=shot,
+                         capture_output=True, check=True).stdout
+    return width, height, rgb
+
+
 def labels_inked_inside(page):
     """On the screen, under each of the window's buttons, its panel is clear for 3 CSS pixels of
     the label's black: no part of its label drawn on a line of its own, cut off. The buttons are
@@ -285,12 +296,7 @@ def labels_inked_inside(page):
         });
         return [boxes, devicePixelRatio];
     """)
-    shot = page.screenshot()
-    width, height = (int(v) for v in subprocess.run(
-        ["identify", "-format", "%w %h", "png:-"], input=shot, capture_output=True,
-        check=True).stdout.split())
-    rgb = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=shot,
-                         capture_output=True, check=True).stdout
+    width, height, rgb = screen_rgb(page)
     assert len(boxes) == 4, boxes
     for name, left, right, bottom in boxes:
         top = math.ceil(bottom * device) + 1
@@ -552,11 +558,7 @@ def arrows_under_forced_colours(page):
         boxes = page.run("""return Object.fromEntries(['KansuuDrop', 'UpDownUp', 'UpDownDown'].map(
             (id) => { const r = document.getElementById(id).getBoundingClientRect();
                       return [id, [r.left, r.top, r.right, r.bottom]]; }));""")
-        shot = page.screenshot()
-        width = int(subprocess.run(["identify", "-format", "%w", "png:-"], input=shot,
-                                   capture_output=True, check=True).stdout)
-        rgb = subprocess.run(["convert", "png:-", "-depth", "8", "rgb:-"], input=shot,
-                             capture_output=True, check=True).stdout
+        width, _, rgb = screen_rgb(page)
         for name, box in boxes.items():
             rows = ink_rows(rgb, width, box, page.run("return devicePixelRatio"))
             toward_point = rows if name != "UpDownUp" else rows[::-1]
